@@ -1,0 +1,26 @@
+#include "shapes/rectangle_adapter.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+int main() {
+    constexpr int x = 120;
+    constexpr int y = 200;
+    constexpr int width = 60;
+    constexpr int height = 40;
+
+    // Never deleted: the adapter lives as long as the process, and a pointer of static storage
+    // duration keeps it reachable until then, so leak checkers see no lost block.
+    static const shapes::Rectangle* const rectangle =
+        new shapes::RectangleAdapter(x, y, width, height);
+    rectangle->draw();
+
+    // The transcript is all the program is for: if any of it was lost, say so and fail.
+    if (!std::cout) {
+        std::cerr << "rectangle-demo: write error: " << std::strerror(errno) << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

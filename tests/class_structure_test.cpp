@@ -1,0 +1,41 @@
+// The shape of the hierarchy is part of what the classes promise; these checks fail the build
+// when it changes.
+#include "shapes/legacy_rectangle.hpp"
+#include "shapes/rectangle.hpp"
+#include "shapes/rectangle_adapter.hpp"
+
+#include <type_traits>
+
+namespace {
+
+using shapes::LegacyRectangle;
+using shapes::Rectangle;
+using shapes::RectangleAdapter;
+
+template <typename T>
+concept CanOldDraw = requires(const T& shape) {
+    shape.oldDraw();
+};
+
+// The interface: abstract, nothing but a pointer to its table of virtual functions, and never the
+// owner of a shape.
+static_assert(std::is_abstract_v<Rectangle>);
+static_assert(sizeof(Rectangle) == sizeof(void*));
+static_assert(!std::has_virtual_destructor_v<Rectangle>);
+static_assert(!std::is_destructible_v<Rectangle>);
+static_assert(!std::is_copy_constructible_v<Rectangle>);
+
+// The legacy class stays as it was: a plain class whose oldDraw anyone may call.
+static_assert(!std::is_polymorphic_v<LegacyRectangle>);
+static_assert(CanOldDraw<LegacyRectangle>);
+
+// The adapter is a Rectangle to everyone, a LegacyRectangle only to itself, and has no data of its
+// own.
+static_assert(std::is_convertible_v<RectangleAdapter*, Rectangle*>);
+static_assert(std::is_base_of_v<LegacyRectangle, RectangleAdapter>);
+static_assert(!std::is_convertible_v<RectangleAdapter*, LegacyRectangle*>);
+static_assert(!CanOldDraw<RectangleAdapter>);
+static_assert(std::is_final_v<RectangleAdapter>);
+static_assert(sizeof(RectangleAdapter) == sizeof(Rectangle) + sizeof(LegacyRectangle));
+
+} // namespace

@@ -1,0 +1,60 @@
+#include "case_name.hpp"
+#include "cout_recorder.hpp"
+#include "shapes/legacy_rectangle.hpp"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using shapes::LegacyRectangle;
+
+struct CornersCase {
+    const char* name;
+    int startX;
+    int startY;
+    int endX;
+    int endY;
+    std::string corners; // as both lines show them
+};
+
+// Each test starts with the rectangle just made, its creation line recorded.
+class LegacyRectangleTest : public testing::TestWithParam<CornersCase> {
+protected:
+    [[nodiscard]] static std::string createLine() {
+        return "LegacyRectangle:  create.  " + GetParam().corners + "\n";
+    }
+    [[nodiscard]] static std::string oldDrawLine() {
+        return "LegacyRectangle:  oldDraw.  " + GetParam().corners + "\n";
+    }
+
+    CoutRecorder cout_;
+    const LegacyRectangle rectangle_{GetParam().startX, GetParam().startY, GetParam().endX,
+                                     GetParam().endY};
+};
+
+TEST_P(LegacyRectangleTest, ConstructionWritesTheCreationLineFlushed) {
+    EXPECT_EQ(cout_.flushedPieces(), std::vector{createLine()});
+}
+
+TEST_P(LegacyRectangleTest, EachOldDrawWritesTheSameLineFlushed) {
+    rectangle_.oldDraw();
+    rectangle_.oldDraw();
+
+    EXPECT_EQ(cout_.flushedPieces(), (std::vector{createLine(), oldDrawLine(), oldDrawLine()}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, LegacyRectangleTest,
+    testing::Values(CornersCase{"Ordinary", 120, 200, 180, 240, "(120,200) => (180,240)"},
+                    CornersCase{"Negative", -5, 0, 3, -2, "(-5,0) => (3,-2)"},
+                    CornersCase{"EqualCorners", 0, 0, 0, 0, "(0,0) => (0,0)"},
+                    CornersCase{"SecondCornerLeftAndAbove", 30, 40, 10, 20, "(30,40) => (10,20)"},
+                    CornersCase{"Extremes", INT_MIN, INT_MAX, INT_MAX, INT_MIN,
+                                "(-2147483648,2147483647) => (2147483647,-2147483648)"}),
+    CaseName{});
+
+} // namespace

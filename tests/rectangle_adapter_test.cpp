@@ -1,0 +1,73 @@
+#include "case_name.hpp"
+#include "cout_recorder.hpp"
+#include "shapes/rectangle.hpp"
+#include "shapes/rectangle_adapter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using shapes::Rectangle;
+using shapes::RectangleAdapter;
+
+struct SizeCase {
+    const char* name;
+    int x;
+    int y;
+    int width;
+    int height;
+    std::string corners; // as the legacy lines show them
+    std::string size;    // as the adapter's creation line shows it
+};
+
+// Each test starts with the adapter just made, its two creation lines recorded.
+class RectangleAdapterTest : public testing::TestWithParam<SizeCase> {
+protected:
+    [[nodiscard]] static std::string legacyCreateLine() {
+        return "LegacyRectangle:  create.  " + GetParam().corners + "\n";
+    }
+    [[nodiscard]] static std::string adapterCreateLine() {
+        return "RectangleAdapter: create.  " + GetParam().size + "\n";
+    }
+    [[nodiscard]] static std::string legacyDrawLine() {
+        return "LegacyRectangle:  oldDraw.  " + GetParam().corners + "\n";
+    }
+    inline static const std::string adapterDrawLine = "RectangleAdapter: draw.\n";
+
+    CoutRecorder cout_;
+    const RectangleAdapter adapter_{GetParam().x, GetParam().y, GetParam().width,
+                                    GetParam().height};
+};
+
+TEST_P(RectangleAdapterTest, ConstructionWritesTheLegacyLineThenItsOwnEachFlushed) {
+    EXPECT_EQ(cout_.flushedPieces(), (std::vector{legacyCreateLine(), adapterCreateLine()}));
+}
+
+TEST_P(RectangleAdapterTest, EachDrawThroughTheInterfaceWritesItsLineThenTheLegacyOne) {
+    const Rectangle& rectangle = adapter_;
+    rectangle.draw();
+    rectangle.draw();
+
+    EXPECT_EQ(cout_.flushedPieces(),
+              (std::vector{legacyCreateLine(), adapterCreateLine(), adapterDrawLine,
+                           legacyDrawLine(), adapterDrawLine, legacyDrawLine()}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, RectangleAdapterTest,
+    testing::Values(SizeCase{"Ordinary", 120, 200, 60, 40, "(120,200) => (180,240)",
+                             "(120,200), width = 60, height = 40"},
+                    SizeCase{"ZeroSize", 7, -3, 0, 0, "(7,-3) => (7,-3)",
+                             "(7,-3), width = 0, height = 0"},
+                    SizeCase{"NegativeSize", 10, 10, -20, -5, "(10,10) => (-10,5)",
+                             "(10,10), width = -20, height = -5"},
+                    SizeCase{"Extremes", INT_MIN, INT_MAX, INT_MAX, INT_MIN,
+                             "(-2147483648,2147483647) => (-1,-1)",
+                             "(-2147483648,2147483647), width = 2147483647, height = -2147483648"}),
+    CaseName{});
+
+} // namespace
