@@ -15,9 +15,6 @@ std::vector<std::string> CoutRecorder::flushedPieces() const {
         pieces.push_back(text_.substr(start, end - start));
         start = end;
     }
-    if (start < text_.size()) {
-        pieces.push_back(text_.substr(start));
-    }
     return pieces;
 }
 

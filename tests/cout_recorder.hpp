@@ -17,7 +17,8 @@ public:
     CoutRecorder& operator=(CoutRecorder&&) = delete;
     ~CoutRecorder() override;
 
-    // The text written so far, cut after each flush; text that no flush has followed comes last.
+    // The text written so far, cut after each flush. Text that no flush has followed is left
+    // out, so a line written but not flushed is missing.
     [[nodiscard]] std::vector<std::string> flushedPieces() const;
 
 protected:
