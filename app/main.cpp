@@ -1,3 +1,4 @@
+#include "shapes/rectangle.hpp"
 #include "shapes/rectangle_adapter.hpp"
 
 #include <cerrno>
@@ -11,6 +12,10 @@ int main() {
     constexpr int width = 60;
     constexpr int height = 40;
 
+    // A failing stream does not promise to leave errno set. Cleared first, a value found afterwards
+    // comes from this run's writes, and tells why they failed.
+    errno = 0;
+
     // Never deleted: the adapter lives as long as the process, and a pointer of static storage
     // duration keeps it reachable until then, so leak checkers see no lost block.
     static const shapes::Rectangle* const rectangle =
@@ -19,7 +24,12 @@ int main() {
 
     // The transcript is all the program is for: if any of it was lost, say so and fail.
     if (!std::cout) {
-        std::cerr << "rectangle-demo: write error: " << std::strerror(errno) << '\n';
+        const int error = errno;
+        std::cerr << "rectangle-demo: write error";
+        if (error != 0) {
+            std::cerr << ": " << std::strerror(error);
+        }
+        std::cerr << '\n';
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

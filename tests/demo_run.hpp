@@ -1,24 +1,43 @@
 #ifndef TESTS_DEMO_RUN_HPP
 #define TESTS_DEMO_RUN_HPP
 
+// Runs the built rectangle-demo as a child process. Everything in the tests that depends on the
+// operating system is behind this header, in demo_run_posix.cpp and demo_run_windows.cpp.
+
+#include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Where the child's standard output goes.
 enum class StandardOutput {
-    Recorded, // a socket that keeps each write(2) apart from the next
-    Closed,
-    DeviceFull, // /dev/full: every write fails with ENOSPC
+    Pipe,         // a pipe, read to its end
+    WritePerRead, // a socket on which each write arrives apart from the next (Linux)
+    Closed,       // no standard output at all
+    ReaderGone,   // a pipe whose reading end is closed before the child starts (Windows)
+    DeviceFull,   // /dev/full, on which every write fails (Linux)
 };
+
+// A child still running after this long is killed: the program needs milliseconds.
+inline constexpr std::chrono::seconds demoTimeout{5};
 
 struct DemoRun {
-    std::vector<std::string> writes; // each write to standard output, in order, when Recorded
+    std::vector<std::string> outputReads; // standard output, one piece a read
     std::string standardError;
-    int exitStatus = -1; // -1 when the process did not exit normally
+    std::optional<int>
+        exitStatus; // empty when the child was killed: by a signal, or on the timeout
 };
 
-// Runs the built rectangle-demo with the given arguments and environment and waits for it.
-DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments,
-                const std::vector<std::string>& environment);
+// Why `output` cannot be set up on this system; nothing when it can.
+[[nodiscard]] std::optional<std::string> whyUnavailable(StandardOutput output);
+
+// What ends a line that a text stream writes here.
+[[nodiscard]] std::string_view textLineEnd();
+
+// Runs the program with exactly these arguments and environment and waits for it, at most
+// demoTimeout. Throws std::system_error when the child cannot be started or read.
+[[nodiscard]] DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments,
+                              const std::vector<std::string>& environment);
 
 #endif
