@@ -17,9 +17,9 @@ elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     set(rectangleDemoWarnings -Wall -Wextra ${rectangleDemoGnuStyleWarnings})
 endif()
 
-# Hardening that costs nothing at run time, where the toolchain does not already choose its own
-# (MinGW, MSVC and macOS do). FORTIFY needs optimisation, without which glibc warns that it does
-# nothing; a toolchain that defines it already, as Ubuntu's does, gets the same level from us.
+# Hardening that costs nothing at run time, where the toolchain does not choose its own (MinGW, MSVC
+# and macOS do). FORTIFY works only in optimised code: glibc warns of it elsewhere. It is undefined
+# first, since some toolchains define it already (Ubuntu's does) and a second definition warns.
 set(rectangleDemoHardening "")
 if(NOT WIN32 AND NOT APPLE)
     check_cxx_compiler_flag(-fstack-protector-strong canProtectStack)

@@ -9,7 +9,7 @@ valgrind=$1 time=$2 demo=$3 baseline=$4
 # busy the machine.
 instructions() {
     "$valgrind" --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
-        sed -n 's/.*Collected : \([0-9]*\)$/\1/p'
+        sed -n 's/.*Collected : \([0-9]*\)$/\1/p' || true
 }
 
 # Peak resident memory in KiB. It varies from run to run by a few pages: the least of five.
@@ -22,10 +22,17 @@ peak() {
     echo "$least"
 }
 
+number() {
+    [[ $2 =~ ^[0-9]+$ ]] || { echo "compare-runs.sh: could not measure the $1" >&2; exit 1; }
+}
+
 demoInstructions=$(instructions "$demo")
 baselineInstructions=$(instructions "$baseline")
 demoPeak=$(peak "$demo")
 baselinePeak=$(peak "$baseline")
+for figure in demoInstructions baselineInstructions demoPeak baselinePeak; do
+    number "$figure" "${!figure}"
+done
 
 printf '%-16s %14s %14s\n' '' instructions 'peak KiB' \
     rectangle-demo "$demoInstructions" "$demoPeak" \

@@ -213,7 +213,7 @@ bool readToEnd(std::vector<Reading>& readings, Clock::time_point deadline) {
         if (left <= 0) {
             return false;
         }
-        if (::poll(polled.data(), polled.size(), static_cast<int>(left)) < 0) {
+        if (::poll(polled.data(), static_cast<nfds_t>(polled.size()), static_cast<int>(left)) < 0) {
             if (errno != EINTR) {
                 throwSystemError("poll");
             }

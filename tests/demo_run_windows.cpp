@@ -23,7 +23,6 @@ namespace {
 // One open handle, closed when no longer needed.
 class Handle {
 public:
-    Handle() = default;
     explicit Handle(HANDLE handle) : handle_{handle} {}
     Handle(const Handle&) = delete;
     Handle(Handle&& other) noexcept : handle_{other.handle_} { other.handle_ = nullptr; }
@@ -41,7 +40,7 @@ public:
     }
 
 private:
-    HANDLE handle_ = nullptr;
+    HANDLE handle_;
 };
 
 // A pipe from the child. Only the writing end is inherited: the parent closes its copy once the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct CornersCase {
     int endX;
     int endY;
     std::string corners; // as both lines show them
+
+    // A failure names the case rather than showing its bytes.
+    friend void PrintTo(const CornersCase& rectangleCase, std::ostream* out) {
+        *out << rectangleCase.name;
+    }
 };
 
 // Each test starts with the rectangle just made, its creation line recorded.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct SizeCase {
     int height;
     std::string corners; // as the legacy lines show them
     std::string size;    // as the adapter's creation line shows it
+
+    // A failure names the case rather than showing its bytes.
+    friend void PrintTo(const SizeCase& sizeCase, std::ostream* out) { *out << sizeCase.name; }
 };
 
 // Each test starts with the adapter just made, its two creation lines recorded.

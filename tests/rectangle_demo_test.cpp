@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ struct Invocation {
     const char* name;
     std::vector<std::string> arguments;
     std::vector<std::string> environment;
+
+    // A failure names the case rather than showing its bytes.
+    friend void PrintTo(const Invocation& invocation, std::ostream* out) {
+        *out << invocation.name;
+    }
 };
 
 class RectangleDemoTest : public testing::TestWithParam<Invocation> {};
@@ -72,6 +78,10 @@ TEST(RectangleDemoWrites, AreOneLineEach) {
 struct LostOutput {
     const char* name;
     StandardOutput output;
+
+    friend void PrintTo(const LostOutput& lostOutput, std::ostream* out) {
+        *out << lostOutput.name;
+    }
 };
 
 class LostOutputTest : public testing::TestWithParam<LostOutput> {};
