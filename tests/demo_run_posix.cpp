@@ -241,12 +241,15 @@ std::optional<std::string> whyUnavailable(StandardOutput output) {
     case StandardOutput::Closed:
         return std::nullopt;
     case StandardOutput::WritePerRead:
+        if (isLinux) {
+            return std::nullopt;
+        }
+        return "needs a Linux SOCK_SEQPACKET socket, which keeps one write apart from the next";
     case StandardOutput::DeviceFull:
         if (isLinux) {
             return std::nullopt;
         }
-        return "needs Linux: SOCK_SEQPACKET sockets keep writes apart, and /dev/full is always "
-               "full";
+        return "needs Linux's /dev/full, on which every write fails";
     case StandardOutput::ReaderGone:
         return "a write to a pipe with no reader raises SIGPIPE here, which ends the program as a "
                "pipeline expects";
