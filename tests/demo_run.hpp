@@ -25,8 +25,8 @@ inline constexpr std::chrono::seconds demoTimeout{5};
 struct DemoRun {
     std::vector<std::string> outputReads; // standard output, one piece a read
     std::string standardError;
-    std::optional<int>
-        exitStatus; // empty when the child was killed: by a signal, or on the timeout
+    // Empty when the child was killed: by a signal, or on the timeout.
+    std::optional<int> exitStatus;
 };
 
 // Why `output` cannot be set up on this system; nothing when it can.
