@@ -3,8 +3,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
+#include <system_error>
 
 int main() {
     constexpr int x = 120;
@@ -27,7 +27,7 @@ int main() {
         const int error = errno;
         std::cerr << "rectangle-demo: write error";
         if (error != 0) {
-            std::cerr << ": " << std::strerror(error);
+            std::cerr << ": " << std::generic_category().message(error);
         }
         std::cerr << '\n';
         return EXIT_FAILURE;

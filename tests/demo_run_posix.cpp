@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -175,7 +176,7 @@ private:
 // A stream from the child and what has been read from it, one piece a read.
 struct Reading {
     int descriptor;
-    std::vector<std::string>& pieces;
+    std::vector<std::string> pieces;
     bool open = true;
 };
 
@@ -267,8 +268,6 @@ DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments
         throw std::invalid_argument{*why};
     }
 
-    DemoRun run;
-    std::vector<Reading> readings;
     StandardStreams streams;
     streams.open(STDIN_FILENO, "/dev/null", O_RDONLY);
 
@@ -291,15 +290,14 @@ DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments
     case StandardOutput::ReaderGone:
         break;
     }
-    if (outputChannel) {
-        streams.give(outputChannel->childEnd.get(), STDOUT_FILENO);
-        readings.push_back(Reading{outputChannel->parentEnd.get(), run.outputReads});
-    }
-
-    std::vector<std::string> errorPieces;
     Channel errorChannel = makePipe();
     streams.give(errorChannel.childEnd.get(), STDERR_FILENO);
-    readings.push_back(Reading{errorChannel.parentEnd.get(), errorPieces});
+    // Standard error first, then standard output where the child has one to read.
+    std::vector<Reading> readings{Reading{errorChannel.parentEnd.get(), {}}};
+    if (outputChannel) {
+        streams.give(outputChannel->childEnd.get(), STDOUT_FILENO);
+        readings.push_back(Reading{outputChannel->parentEnd.get(), {}});
+    }
 
     std::vector<std::string> argumentStrings{RECTANGLE_DEMO_PATH};
     argumentStrings.insert(argumentStrings.end(), arguments.begin(), arguments.end());
@@ -320,11 +318,15 @@ DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments
     }
     errorChannel.childEnd.close();
 
+    DemoRun run;
     if (readToEnd(readings, deadline)) {
         run.exitStatus = child.wait(deadline);
     }
-    for (const std::string& piece : errorPieces) {
+    for (const std::string& piece : readings.front().pieces) {
         run.standardError += piece;
+    }
+    if (outputChannel) {
+        run.outputReads = std::move(readings.back().pieces);
     }
     return run;
 }

@@ -66,7 +66,7 @@ Pipe makePipe() {
 // A pipe from the child and what has been read from it, one piece a read.
 struct Reading {
     HANDLE readEnd;
-    std::vector<std::string>& pieces;
+    std::vector<std::string> pieces;
     bool open = true;
 };
 
@@ -242,7 +242,6 @@ DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments
         throw std::invalid_argument{*why};
     }
 
-    DemoRun run;
     std::optional<Pipe> outputPipe;
     if (output != StandardOutput::Closed) {
         outputPipe.emplace(makePipe());
@@ -275,16 +274,21 @@ DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments
     }
     errorPipe.writeEnd.close();
 
-    std::vector<std::string> errorPieces;
-    std::vector<Reading> readings{Reading{errorPipe.readEnd.get(), errorPieces}};
-    if (output == StandardOutput::Pipe) {
-        readings.push_back(Reading{outputPipe->readEnd.get(), run.outputReads});
+    // Standard error first, then standard output where the child has one to read.
+    std::vector<Reading> readings{Reading{errorPipe.readEnd.get(), {}}};
+    const bool readsOutput = output == StandardOutput::Pipe;
+    if (readsOutput) {
+        readings.push_back(Reading{outputPipe->readEnd.get(), {}});
     }
+    DemoRun run;
     if (readToEnd(readings, deadline)) {
         run.exitStatus = child.wait(deadline);
     }
-    for (const std::string& piece : errorPieces) {
+    for (const std::string& piece : readings.front().pieces) {
         run.standardError += piece;
+    }
+    if (readsOutput) {
+        run.outputReads = std::move(readings.back().pieces);
     }
     return run;
 }

@@ -38,8 +38,8 @@ protected:
     }
 
     CoutRecorder cout_;
-    const LegacyRectangle rectangle_{GetParam().startX, GetParam().startY, GetParam().endX,
-                                     GetParam().endY};
+    LegacyRectangle rectangle_{GetParam().startX, GetParam().startY, GetParam().endX,
+                               GetParam().endY};
 };
 
 TEST_P(LegacyRectangleTest, ConstructionWritesTheCreationLineFlushed) {

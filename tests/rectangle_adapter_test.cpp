@@ -43,8 +43,7 @@ protected:
     inline static const std::string adapterDrawLine = "RectangleAdapter: draw.\n";
 
     CoutRecorder cout_;
-    const RectangleAdapter adapter_{GetParam().x, GetParam().y, GetParam().width,
-                                    GetParam().height};
+    RectangleAdapter adapter_{GetParam().x, GetParam().y, GetParam().width, GetParam().height};
 };
 
 TEST_P(RectangleAdapterTest, ConstructionWritesTheLegacyLineThenItsOwnEachFlushed) {
