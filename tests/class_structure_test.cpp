@@ -12,20 +12,18 @@ using shapes::LegacyRectangle;
 using shapes::Rectangle;
 using shapes::RectangleAdapter;
 
+// clang-format 14 breaks each of these over three lines and later versions join them again: they
+// stay as written.
+// clang-format off
 template <typename T>
-concept CanOldDraw = requires(const T& shape) {
-    shape.oldDraw();
-};
+concept CanOldDraw = requires(const T& shape) { shape.oldDraw(); };
 
 template <typename From, typename To>
-concept CanStaticCast = requires(From* from) {
-    static_cast<To*>(from);
-};
+concept CanStaticCast = requires(From* from) { static_cast<To*>(from); };
 
 template <typename From, typename To>
-concept CanDynamicCast = requires(From* from) {
-    dynamic_cast<To*>(from);
-};
+concept CanDynamicCast = requires(From* from) { dynamic_cast<To*>(from); };
+// clang-format on
 
 // The interface: abstract, nothing but a pointer to its table of virtual functions, and never the
 // owner of a shape. Nor can one shape be assigned to another through it, which would copy only
