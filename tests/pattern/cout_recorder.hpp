@@ -1,5 +1,5 @@
-#ifndef TESTS_COUT_RECORDER_HPP
-#define TESTS_COUT_RECORDER_HPP
+#ifndef TESTS_PATTERN_COUT_RECORDER_HPP
+#define TESTS_PATTERN_COUT_RECORDER_HPP
 
 #include <cstddef>
 #include <streambuf>

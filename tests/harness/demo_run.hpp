@@ -1,5 +1,5 @@
-#ifndef TESTS_DEMO_RUN_HPP
-#define TESTS_DEMO_RUN_HPP
+#ifndef TESTS_HARNESS_DEMO_RUN_HPP
+#define TESTS_HARNESS_DEMO_RUN_HPP
 
 // Runs the built rectangle-demo as a child process. Everything in the tests that depends on the
 // operating system is behind this header, in demo_run_posix.cpp and demo_run_windows.cpp.

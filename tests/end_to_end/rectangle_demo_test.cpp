@@ -1,0 +1,158 @@
+#include "case_name.hpp"
+#include "harness/demo_run.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The expected transcript: what rectangle-demo writes, line by line. Change main, and this is
+// what to change with it.
+std::vector<std::string> transcriptLines() {
+    std::vector<std::string> lines{
+        "LegacyRectangle:  create.  (120,200) => (180,240)",
+        "RectangleAdapter: create.  (120,200), width = 60, height = 40",
+        "RectangleAdapter: draw.",
+        "LegacyRectangle:  oldDraw.  (120,200) => (180,240)",
+    };
+    // Each with the line end that this system's text streams write.
+    for (std::string& line : lines) {
+        line += textLineEnd();
+    }
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& pieces) {
+    std::string text;
+    for (const std::string& piece : pieces) {
+        text += piece;
+    }
+    return text;
+}
+
+// The text cut after each line end.
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    const std::string_view end = textLineEnd();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t found = text.find(end, start);
+        const std::size_t next = found == std::string::npos ? text.size() : found + end.size();
+        result.push_back(text.substr(start, next - start));
+        start = next;
+    }
+    return result;
+}
+
+// The lines that differ, each as expected and as written; empty when there are none.
+std::string lineDiff(const std::vector<std::string>& expected,
+                     const std::vector<std::string>& actual) {
+    std::ostringstream diff;
+    for (std::size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
+        const std::string want = i < expected.size() ? testing::PrintToString(expected[i]) : "none";
+        const std::string got = i < actual.size() ? testing::PrintToString(actual[i]) : "none";
+        if (want != got) {
+            diff << "  line " << i + 1 << ", expected: " << want << "\n"
+                 << "  line " << i + 1 << ", written:  " << got << "\n";
+        }
+    }
+    return diff.str();
+}
+
+TEST(RectangleDemo, WritesTheExpectedTranscriptAndSucceeds) {
+    const DemoRun run = runDemo(StandardOutput::Pipe, {}, {});
+
+    const std::string diff = lineDiff(transcriptLines(), lines(joined(run.outputReads)));
+    if (!diff.empty()) {
+        ADD_FAILURE() << "rectangle-demo's transcript differs from the expected one, which is kept "
+                         "in transcriptLines() in "
+                      << __FILE__ << ":\n"
+                      << diff;
+    }
+    EXPECT_EQ(run.standardError, "");
+    EXPECT_EQ(run.exitStatus, 0);
+}
+
+struct Invocation {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+
+    // A failure names the case rather than showing its bytes.
+    friend void PrintTo(const Invocation& invocation, std::ostream* out) {
+        *out << invocation.name;
+    }
+};
+
+class IgnoredInputTest : public testing::TestWithParam<Invocation> {};
+
+// Whatever it is given, the program does what it does with nothing: what it writes is checked
+// against the expected transcript once, above.
+TEST_P(IgnoredInputTest, LeavesTheRunAsItIsWithout) {
+    const DemoRun plain = runDemo(StandardOutput::Pipe, {}, {});
+    const DemoRun run = runDemo(StandardOutput::Pipe, GetParam().arguments, GetParam().environment);
+
+    EXPECT_EQ(joined(run.outputReads), joined(plain.outputReads));
+    EXPECT_EQ(run.standardError, plain.standardError);
+    EXPECT_EQ(run.exitStatus, plain.exitStatus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, IgnoredInputTest,
+    testing::Values(Invocation{"Arguments", {"--help", "-v", "", "120 200 60 40", "\"a\\\""}, {}},
+                    Invocation{"Environment",
+                               {},
+                               {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "POSIXLY_CORRECT=1"}}),
+    CaseName{});
+
+// Each line is flushed as it is made, so that it reaches its reader before the next one starts.
+TEST(RectangleDemoWrites, AreOneLineEach) {
+    if (const std::optional<std::string> why = whyUnavailable(StandardOutput::WritePerRead)) {
+        GTEST_SKIP() << *why;
+    }
+    const DemoRun run = runDemo(StandardOutput::WritePerRead, {}, {});
+
+    EXPECT_EQ(run.outputReads.size(), transcriptLines().size());
+    EXPECT_EQ(run.outputReads, lines(joined(run.outputReads)));
+    EXPECT_EQ(run.exitStatus, 0);
+}
+
+struct LostOutput {
+    const char* name;
+    StandardOutput output;
+
+    friend void PrintTo(const LostOutput& lostOutput, std::ostream* out) {
+        *out << lostOutput.name;
+    }
+};
+
+class LostOutputTest : public testing::TestWithParam<LostOutput> {};
+
+TEST_P(LostOutputTest, IsReportedOnOneLineAndFails) {
+    if (const std::optional<std::string> why = whyUnavailable(GetParam().output)) {
+        GTEST_SKIP() << *why;
+    }
+    const DemoRun run = runDemo(GetParam().output, {}, {});
+
+    const std::string& error = run.standardError;
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_TRUE(error.starts_with("rectangle-demo: ") && error.ends_with('\n') &&
+                std::count(error.begin(), error.end(), '\n') == 1)
+        << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, LostOutputTest,
+                         testing::Values(LostOutput{"Closed", StandardOutput::Closed},
+                                         LostOutput{"ReaderGone", StandardOutput::ReaderGone},
+                                         LostOutput{"DeviceFull", StandardOutput::DeviceFull}),
+                         CaseName{});
+
+} // namespace
