@@ -35,6 +35,11 @@ struct DemoRun {
 // What ends a line that a text stream writes here.
 [[nodiscard]] std::string_view textLineEnd();
 
+// What a failure to start the program says first. The tests' build does not wait for the
+// program's, so building only them leaves nothing to start.
+inline constexpr const char* demoStartFailure =
+    "could not start " RECTANGLE_DEMO_PATH " (is the target rectangle-demo built?)";
+
 // Runs the program with exactly these arguments and environment and waits for it, at most
 // demoTimeout. Throws std::system_error when the child cannot be started or read.
 [[nodiscard]] DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments,

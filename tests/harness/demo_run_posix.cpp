@@ -310,7 +310,7 @@ DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments
     const int spawnError = ::posix_spawn(&pid, RECTANGLE_DEMO_PATH, streams.actions(), nullptr,
                                          argv.data(), envp.data());
     if (spawnError != 0) {
-        throw std::system_error{spawnError, std::generic_category(), "posix_spawn"};
+        throw std::system_error{spawnError, std::generic_category(), demoStartFailure};
     }
     Child child{pid};
     if (outputChannel) {

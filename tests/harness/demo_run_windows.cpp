@@ -266,7 +266,7 @@ DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments
     if (::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
                          CREATE_UNICODE_ENVIRONMENT, block.data(), nullptr, &startup,
                          &process) == 0) {
-        throwLastError("CreateProcessW");
+        throwLastError(demoStartFailure);
     }
     Child child{process};
     if (outputPipe) {
