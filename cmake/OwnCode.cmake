@@ -2,11 +2,18 @@ include(CMakePushCheckState)
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 
-# Warnings, by compiler family. clang-cl takes MSVC's /W4, since its -Wall means -Weverything.
+# Warnings, by compiler family: those GCC and Clang share, then those only one of them takes, so
+# that neither is given a flag it does not know. clang-cl takes MSVC's /W4, since its -Wall means
+# -Weverything.
 set(rectangleDemoGnuStyleWarnings
     -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Woverloaded-virtual -Wcast-align -Wnull-dereference -Wdouble-promotion -Wformat=2
-    -Wimplicit-fallthrough)
+    -Woverloaded-virtual -Wsuggest-override -Wcast-align -Wcast-qual -Wnull-dereference
+    -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough -Wextra-semi)
+set(rectangleDemoGccWarnings
+    -Wuseless-cast -Wduplicated-cond -Wduplicated-branches -Wlogical-op -Wmissing-declarations)
+set(rectangleDemoClangWarnings
+    -Wcomma -Wextra-semi-stmt -Wloop-analysis -Wmissing-prototypes -Wshadow-all
+    -Wunreachable-code-aggressive)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "MSVC")
     # C4242, C4254, C4287, C4826: narrowing and sign conversions; C4263, C4265: an overload that
     # hides a virtual function, a virtual class without a virtual destructor; C4296: a comparison
@@ -14,69 +21,131 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "MSVC")
     set(rectangleDemoWarnings /W4 /permissive- /w14242 /w14254 /w14263 /w14265 /w14287 /w14296
         /w14826 /w14905 /w14906 /w14928)
 elseif(MSVC)
-    set(rectangleDemoWarnings /W4 ${rectangleDemoGnuStyleWarnings})
-elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    set(rectangleDemoWarnings -Wall -Wextra ${rectangleDemoGnuStyleWarnings})
+    set(rectangleDemoWarnings /W4 ${rectangleDemoGnuStyleWarnings} ${rectangleDemoClangWarnings})
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(rectangleDemoWarnings -Wall -Wextra ${rectangleDemoGnuStyleWarnings}
+        ${rectangleDemoGccWarnings})
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(rectangleDemoWarnings -Wall -Wextra ${rectangleDemoGnuStyleWarnings}
+        ${rectangleDemoClangWarnings})
 endif()
 # MinGW-w64 then also marks what MSVC's runtime deprecates, so that such a call fails here first.
 if(MINGW)
     list(APPEND rectangleDemoWarnings -D__MINGW_MSVC_COMPAT_WARNINGS)
 endif()
 
-# Hardening, as defaults for the project's code. Each is left out where the user's own flags
-# already choose what it sets (its pattern matches them), so that the user's choice is what the
-# code is built with, and where the compiler does not take it.
+# The configurations whose flags CMake knows, and the user's flags for each: CMAKE_CXX_FLAGS (where
+# CXXFLAGS ends up) and CMAKE_CXX_FLAGS_<CONFIG>.
+get_property(multiConfig GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+if(multiConfig)
+    set(knownConfigs ${CMAKE_CONFIGURATION_TYPES})
+else()
+    set(knownConfigs ${CMAKE_BUILD_TYPE})
+endif()
+set(optimisedConfigs Release RelWithDebInfo MinSizeRel)
+
+# Hardening, as defaults for the project's code. A default steps aside wherever the user's own
+# flags already choose what it sets (its pattern matches them): everywhere, for CMAKE_CXX_FLAGS,
+# or in one configuration, for that configuration's flags. It is also left out where the compiler
+# does not take it. `configs` limits it to those configurations; empty, it applies to all.
 set(rectangleDemoHardening "")
-macro(rectangle_demo_harden pattern flag)
-    string(MAKE_C_IDENTIFIER "takes${flag}" takesFlag)
-    check_cxx_compiler_flag(${flag} ${takesFlag})
-    if(${takesFlag} AND NOT CMAKE_CXX_FLAGS MATCHES "${pattern}")
-        list(APPEND rectangleDemoHardening ${flag})
+function(rectangle_demo_harden pattern flag)
+    cmake_parse_arguments(PARSE_ARGV 2 harden "" "" "CONFIGS")
+    if(CMAKE_CXX_FLAGS MATCHES "${pattern}")
+        return()
     endif()
-endmacro()
+    set(userChosen "")
+    foreach(config IN LISTS knownConfigs)
+        string(TOUPPER "${config}" upper)
+        if(CMAKE_CXX_FLAGS_${upper} MATCHES "${pattern}")
+            list(APPEND userChosen ${config})
+        endif()
+    endforeach()
+    set(conditions "")
+    if(harden_CONFIGS)
+        string(JOIN "," only ${harden_CONFIGS})
+        list(APPEND conditions "$<CONFIG:${only}>")
+    endif()
+    if(userChosen)
+        string(JOIN "," chosen ${userChosen})
+        list(APPEND conditions "$<NOT:$<CONFIG:${chosen}>>")
+    endif()
+    if(conditions)
+        string(JOIN "," condition ${conditions})
+        set(flag "$<$<AND:${condition}>:${flag}>")
+    endif()
+    set(rectangleDemoHardening ${rectangleDemoHardening} "${flag}" PARENT_SCOPE)
+endfunction()
+
+# Each flag probed once, quietly: a learner reads "Failed" in configure's output as an error.
+function(rectangle_demo_takes flag result)
+    string(MAKE_C_IDENTIFIER "takes${flag}" variable)
+    set(CMAKE_REQUIRED_QUIET ON)
+    check_cxx_compiler_flag(${flag} ${variable})
+    set(${result} ${${variable}} PARENT_SCOPE)
+endfunction()
+
 if(CMAKE_CXX_COMPILER_ID STREQUAL "MSVC")
     # /sdl also turns the use of a deprecated runtime function into an error.
     list(APPEND rectangleDemoHardening /sdl /guard:cf)
 elseif(NOT WIN32 AND NOT APPLE)
     # MinGW and Apple's toolchain choose their own, hardened already.
-    rectangle_demo_harden("-f(no-)?stack-protector" -fstack-protector-strong)
-    rectangle_demo_harden("-f(no-)?stack-clash-protection" -fstack-clash-protection)
-    rectangle_demo_harden("-f(no-)?cf-protection" -fcf-protection=full) # x86 only
-    rectangle_demo_harden("-ftrivial-auto-var-init" -ftrivial-auto-var-init=zero)
-    if(NOT CMAKE_CXX_FLAGS MATCHES "_GLIBCXX_ASSERTIONS")
-        list(APPEND rectangleDemoHardening -D_GLIBCXX_ASSERTIONS)
-    endif()
+    foreach(default IN ITEMS
+            "-f(no-)?stack-protector|-fstack-protector-strong"
+            "-f(no-)?stack-clash-protection|-fstack-clash-protection"
+            "-f(no-)?cf-protection|-fcf-protection=full" # x86 only
+            "-ftrivial-auto-var-init|-ftrivial-auto-var-init=zero")
+        string(REPLACE "|" ";" default "${default}")
+        list(GET default 0 pattern)
+        list(GET default 1 flag)
+        rectangle_demo_takes(${flag} takesFlag)
+        if(takesFlag)
+            rectangle_demo_harden("${pattern}" ${flag})
+        endif()
+    endforeach()
+    rectangle_demo_harden("_GLIBCXX_ASSERTIONS" -D_GLIBCXX_ASSERTIONS)
     # FORTIFY works only in optimised code: glibc warns of it elsewhere. It is undefined first,
     # since some toolchains define it already (Ubuntu's does) and a second definition warns. Level
     # 3 needs glibc 2.34 and GCC 12 or Clang 9; with less, glibc warns of it and uses level 2.
-    if(NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
-        cmake_push_check_state(RESET)
-        set(CMAKE_REQUIRED_FLAGS "-O2 -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3 -Werror")
-        check_cxx_source_compiles("#include <cstdio>\nint main() {}" fortifiesAtLevel3)
-        cmake_pop_check_state()
-        if(fortifiesAtLevel3)
-            set(fortifyLevel 3)
-        else()
-            set(fortifyLevel 2)
-        endif()
-        set(fortify -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=${fortifyLevel})
-        list(APPEND rectangleDemoHardening "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${fortify}>")
+    cmake_push_check_state(RESET)
+    set(CMAKE_REQUIRED_FLAGS "-O2 -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3 -Werror")
+    set(CMAKE_REQUIRED_QUIET ON)
+    check_cxx_source_compiles("#include <cstdio>\nint main() {}" fortifiesAtLevel3)
+    cmake_pop_check_state()
+    if(fortifiesAtLevel3)
+        set(fortifyLevel 3)
+    else()
+        set(fortifyLevel 2)
     endif()
+    rectangle_demo_harden("_FORTIFY_SOURCE" "-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=${fortifyLevel}"
+        CONFIGS ${optimisedConfigs})
 endif()
 
-# clang-tidy reads the code as Clang would compile it. Behind a GNU cross-compiler (MinGW-w64 on
-# Linux, say) it is told that compiler's target and C++ library, which Clang does not find by
-# itself, so that it reads the headers the build does rather than the host's.
-set(rectangleDemoClangTidy ${RECTANGLE_DEMO_CLANG_TIDY})
-if(RECTANGLE_DEMO_CLANG_TIDY AND CMAKE_CROSSCOMPILING AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -dumpmachine
-        OUTPUT_VARIABLE crossTarget OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    list(APPEND rectangleDemoClangTidy --extra-arg=--target=${crossTarget} --extra-arg=-nostdinc++)
-    foreach(directory IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
-        if(directory MATCHES "/c\\+\\+")
-            list(APPEND rectangleDemoClangTidy --extra-arg=-isystem${directory})
-        endif()
-    endforeach()
+# clang-tidy reads the code as Clang would compile it: the one of the compiler's own version where
+# there is one (clang-tidy-16 beside clang++-16). Behind a GNU cross-compiler (MinGW-w64 on Linux,
+# say) it is told that compiler's target and C++ library, which Clang does not find by itself, so
+# that it reads the headers the build does rather than the host's. Warning options that only GCC
+# knows are no finding.
+if(RECTANGLE_DEMO_CLANG_TIDY)
+    set(tidyNames clang-tidy)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        string(REGEX MATCH "^[0-9]+" compilerMajor "${CMAKE_CXX_COMPILER_VERSION}")
+        list(PREPEND tidyNames clang-tidy-${compilerMajor})
+    endif()
+    find_program(CLANG_TIDY NAMES ${tidyNames} REQUIRED)
+    set(rectangleDemoClangTidy "${CLANG_TIDY}" --warnings-as-errors=*
+        --extra-arg=-Wno-unknown-warning-option)
+    if(CMAKE_CROSSCOMPILING AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -dumpmachine
+            OUTPUT_VARIABLE crossTarget OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        list(APPEND rectangleDemoClangTidy --extra-arg=--target=${crossTarget}
+            --extra-arg=-nostdinc++)
+        foreach(directory IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+            if(directory MATCHES "/c\\+\\+")
+                list(APPEND rectangleDemoClangTidy --extra-arg=-isystem${directory})
+            endif()
+        endforeach()
+    endif()
 endif()
 
 # What every target built from this project's own sources gets, and third-party code never does.

@@ -5,27 +5,27 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-// The expected transcript: what rectangle-demo writes, line by line. Change main, and this is
-// what to change with it.
+// The expected transcript, line by line, each with the line end that this system's text streams
+// write. It is kept in one file, which CI and the cost measurement read too.
 std::vector<std::string> transcriptLines() {
-    std::vector<std::string> lines{
-        "LegacyRectangle:  create.  (120,200) => (180,240)",
-        "RectangleAdapter: create.  (120,200), width = 60, height = 40",
-        "RectangleAdapter: draw.",
-        "LegacyRectangle:  oldDraw.  (120,200) => (180,240)",
-    };
-    // Each with the line end that this system's text streams write.
-    for (std::string& line : lines) {
-        line += textLineEnd();
+    std::ifstream file{RECTANGLE_DEMO_EXPECTED_TRANSCRIPT, std::ios::binary};
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(line.append(textLineEnd()));
+    }
+    if (!file.eof()) {
+        throw std::runtime_error{"could not read " RECTANGLE_DEMO_EXPECTED_TRANSCRIPT};
     }
     return lines;
 }
@@ -72,9 +72,8 @@ TEST(RectangleDemo, WritesTheExpectedTranscriptAndSucceeds) {
 
     const std::string diff = lineDiff(transcriptLines(), lines(joined(run.outputReads)));
     if (!diff.empty()) {
-        ADD_FAILURE() << "rectangle-demo's transcript differs from the expected one, which is kept "
-                         "in transcriptLines() in "
-                      << __FILE__ << ":\n"
+        ADD_FAILURE() << "rectangle-demo's transcript differs from the expected one, "
+                         "tests/end_to_end/expected_transcript.txt:\n"
                       << diff;
     }
     EXPECT_EQ(run.standardError, "");

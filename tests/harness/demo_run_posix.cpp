@@ -200,13 +200,15 @@ bool readToEnd(std::vector<Reading>& readings, Clock::time_point deadline) {
     for (;;) {
         std::vector<pollfd> polled;
         std::vector<Reading*> polledReadings;
+        nfds_t polledCount = 0; // counted, since nfds_t is not size_t everywhere
         for (Reading& reading : readings) {
             if (reading.open) {
                 polled.push_back(pollfd{reading.descriptor, POLLIN, 0});
                 polledReadings.push_back(&reading);
+                ++polledCount;
             }
         }
-        if (polled.empty()) {
+        if (polledCount == 0) {
             return true;
         }
         const auto left =
@@ -214,7 +216,7 @@ bool readToEnd(std::vector<Reading>& readings, Clock::time_point deadline) {
         if (left <= 0) {
             return false;
         }
-        if (::poll(polled.data(), static_cast<nfds_t>(polled.size()), static_cast<int>(left)) < 0) {
+        if (::poll(polled.data(), polledCount, static_cast<int>(left)) < 0) {
             if (errno != EINTR) {
                 throwSystemError("poll");
             }
