@@ -2,6 +2,7 @@
 # when any C++ source of the work tree differs from what clang-format makes of it. The sources are
 # every file that git does not ignore, tracked or not, so that a new file is checked before it is
 # added; a build folder that git does not ignore (it holds a CMakeCache.txt) is left out.
+cmake_minimum_required(VERSION 3.25)
 if(NOT CLANG_FORMAT)
     find_program(CLANG_FORMAT clang-format)
     if(NOT CLANG_FORMAT)

@@ -2,6 +2,9 @@ include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
 
+# The probes below are quiet: a learner reads "Failed" in configure's output as an error.
+set(CMAKE_REQUIRED_QUIET ON)
+
 # Linked statically, a program starts without the loader binding the C++ runtime's symbols, which
 # is most of what a run costs. It must stay position independent, so on ELF systems that takes a
 # toolchain that links a static PIE. MSVC and Apple's toolchain link no static program.
@@ -47,7 +50,7 @@ else()
     set(linkStatic OFF)
 endif()
 if(NOT linkStatic)
-    check_pie_supported()
+    check_pie_supported(OUTPUT_VARIABLE pieProbe)
 endif()
 
 # Packed relocations keep the start of a PIE as cheap as that of a program linked at a fixed
@@ -79,3 +82,4 @@ function(rectangle_demo_program target)
         endif()
     endif()
 endfunction()
+unset(CMAKE_REQUIRED_QUIET)

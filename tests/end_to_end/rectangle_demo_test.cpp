@@ -1,5 +1,6 @@
 #include "case_name.hpp"
 #include "harness/demo_run.hpp"
+#include "line_diff.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -52,29 +52,35 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
-// The lines that differ, each as expected and as written; empty when there are none.
-std::string lineDiff(const std::vector<std::string>& expected,
-                     const std::vector<std::string>& actual) {
-    std::ostringstream diff;
-    for (std::size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
-        const std::string want = i < expected.size() ? testing::PrintToString(expected[i]) : "none";
-        const std::string got = i < actual.size() ? testing::PrintToString(actual[i]) : "none";
-        if (want != got) {
-            diff << "  line " << i + 1 << ", expected: " << want << "\n"
-                 << "  line " << i + 1 << ", written:  " << got << "\n";
-        }
+// Whether the program ended of itself. When it did not, nothing else about the run is worth saying.
+testing::AssertionResult ended(const DemoRun& run) {
+    if (run.outputLimitReached) {
+        return testing::AssertionFailure()
+               << "rectangle-demo wrote more than " << demoOutputLimit
+               << " bytes and was stopped: does something loop or recurse without end (draw "
+                  "calling itself, say)?";
     }
-    return diff.str();
+    if (!run.exitStatus) {
+        return testing::AssertionFailure()
+               << "rectangle-demo did not end within " << demoTimeout.count()
+               << " s and was killed: does something loop or recurse without end?";
+    }
+    return testing::AssertionSuccess();
 }
 
 TEST(RectangleDemo, WritesTheExpectedTranscriptAndSucceeds) {
     const DemoRun run = runDemo(StandardOutput::Pipe, {}, {});
+    ASSERT_TRUE(ended(run));
 
     const std::string diff = lineDiff(transcriptLines(), lines(joined(run.outputReads)));
     if (!diff.empty()) {
-        ADD_FAILURE() << "rectangle-demo's transcript differs from the expected one, "
-                         "tests/end_to_end/expected_transcript.txt:\n"
-                      << diff;
+        ADD_FAILURE()
+            << "rectangle-demo's transcript differs from the expected one, "
+               "tests/end_to_end/expected_transcript.txt:\n"
+            << diff
+            << "A fault in shapes/ shows in the pattern tests too, which say more: read "
+               "their failures first. If only this test fails, the change is in "
+               "app/main.cpp: where it is meant, change the expected transcript to match.";
     }
     EXPECT_EQ(run.standardError, "");
     EXPECT_EQ(run.exitStatus, 0);
@@ -97,7 +103,9 @@ class IgnoredInputTest : public testing::TestWithParam<Invocation> {};
 // against the expected transcript once, above.
 TEST_P(IgnoredInputTest, LeavesTheRunAsItIsWithout) {
     const DemoRun plain = runDemo(StandardOutput::Pipe, {}, {});
+    ASSERT_TRUE(ended(plain));
     const DemoRun run = runDemo(StandardOutput::Pipe, GetParam().arguments, GetParam().environment);
+    ASSERT_TRUE(ended(run));
 
     EXPECT_EQ(joined(run.outputReads), joined(plain.outputReads));
     EXPECT_EQ(run.standardError, plain.standardError);
@@ -118,9 +126,21 @@ TEST(RectangleDemoWrites, AreOneLineEach) {
         GTEST_SKIP() << *why;
     }
     const DemoRun run = runDemo(StandardOutput::WritePerRead, {}, {});
+    ASSERT_TRUE(ended(run));
 
-    EXPECT_EQ(run.outputReads.size(), transcriptLines().size());
-    EXPECT_EQ(run.outputReads, lines(joined(run.outputReads)));
+    // A line that is not flushed reaches the reader with the next one, in the same read.
+    for (std::size_t i = 0; i < run.outputReads.size(); ++i) {
+        const std::vector<std::string> inRead = lines(run.outputReads[i]);
+        if (inRead.size() > 1) {
+            ADD_FAILURE() << "read " << i + 1 << " held " << inRead.size() << " lines, so "
+                          << testing::PrintToString(inRead.front())
+                          << " was not flushed when it ended: '\\n' ends a line, std::endl ends "
+                             "it and flushes it";
+            break;
+        }
+    }
+    const std::vector<std::string> written = lines(joined(run.outputReads));
+    EXPECT_EQ(written.size(), transcriptLines().size());
     EXPECT_EQ(run.exitStatus, 0);
 }
 
@@ -140,6 +160,7 @@ TEST_P(LostOutputTest, IsReportedOnOneLineAndFails) {
         GTEST_SKIP() << *why;
     }
     const DemoRun run = runDemo(GetParam().output, {}, {});
+    ASSERT_TRUE(ended(run));
 
     const std::string& error = run.standardError;
     EXPECT_EQ(run.exitStatus, 1);

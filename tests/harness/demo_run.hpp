@@ -5,6 +5,7 @@
 // operating system is behind this header, in demo_run_posix.cpp and demo_run_windows.cpp.
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,11 +23,16 @@ enum class StandardOutput {
 // A child still running after this long is killed: the program needs milliseconds.
 inline constexpr std::chrono::seconds demoTimeout{5};
 
+// A child that writes more than this many bytes to a stream is killed: the program writes a few
+// hundred, and one that writes without end would otherwise fill the memory until the timeout.
+inline constexpr std::size_t demoOutputLimit = 65536;
+
 struct DemoRun {
     std::vector<std::string> outputReads; // standard output, one piece a read
     std::string standardError;
-    // Empty when the child was killed: by a signal, or on the timeout.
+    // Empty when the child was killed: by a signal, on the timeout or on the output limit.
     std::optional<int> exitStatus;
+    bool outputLimitReached = false;
 };
 
 // Why `output` cannot be set up on this system; nothing when it can.

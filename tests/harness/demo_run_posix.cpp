@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -177,6 +178,7 @@ private:
 struct Reading {
     int descriptor;
     std::vector<std::string> pieces;
+    std::size_t size = 0;
     bool open = true;
 };
 
@@ -185,6 +187,7 @@ void readOnce(Reading& reading, std::vector<char>& buffer) {
     const ssize_t size = ::read(reading.descriptor, buffer.data(), buffer.size());
     if (size > 0) {
         reading.pieces.emplace_back(buffer.data(), static_cast<std::size_t>(size));
+        reading.size += reading.pieces.back().size();
     } else if (size == 0) {
         reading.open = false;
     } else if (errno != EINTR) {
@@ -193,7 +196,7 @@ void readOnce(Reading& reading, std::vector<char>& buffer) {
 }
 
 // Reads every stream as its data comes, so that the child never waits on a full one, until all are
-// at their end. False when the deadline comes first.
+// at their end. False when the deadline or the output limit comes first.
 bool readToEnd(std::vector<Reading>& readings, Clock::time_point deadline) {
     constexpr std::size_t bufferSize = 65536;
     std::vector<char> buffer(bufferSize);
@@ -225,6 +228,9 @@ bool readToEnd(std::vector<Reading>& readings, Clock::time_point deadline) {
         for (std::size_t i = 0; i < polled.size(); ++i) {
             if (polled[i].revents != 0) {
                 readOnce(*polledReadings[i], buffer);
+                if (polledReadings[i]->size > demoOutputLimit) {
+                    return false;
+                }
             }
         }
     }
@@ -324,6 +330,9 @@ DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments
     if (readToEnd(readings, deadline)) {
         run.exitStatus = child.wait(deadline);
     }
+    run.outputLimitReached =
+        std::any_of(readings.begin(), readings.end(),
+                    [](const Reading& reading) { return reading.size > demoOutputLimit; });
     for (const std::string& piece : readings.front().pieces) {
         run.standardError += piece;
     }

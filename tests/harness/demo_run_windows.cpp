@@ -67,34 +67,47 @@ Pipe makePipe() {
 struct Reading {
     HANDLE readEnd;
     std::vector<std::string> pieces;
+    std::size_t size = 0;
     bool open = true;
 };
 
+// Reads what the pipe holds now, if anything, and notes the end of the stream. True when it read.
+bool readAvailable(Reading& reading) {
+    DWORD available = 0;
+    if (::PeekNamedPipe(reading.readEnd, nullptr, 0, nullptr, &available, nullptr) == 0) {
+        if (::GetLastError() != ERROR_BROKEN_PIPE) {
+            throwLastError("PeekNamedPipe");
+        }
+        reading.open = false;
+        return false;
+    }
+    if (available == 0) {
+        return false;
+    }
+    std::string piece(available, '\0');
+    DWORD size = 0;
+    if (::ReadFile(reading.readEnd, piece.data(), available, &size, nullptr) == 0) {
+        throwLastError("ReadFile");
+    }
+    piece.resize(size);
+    reading.size += piece.size();
+    reading.pieces.push_back(std::move(piece));
+    return true;
+}
+
 // Reads every pipe as its data comes, so that the child never waits on a full one, until the
-// writers of all have gone. False when the deadline comes first. Anonymous pipes cannot be waited
-// on, so the pipes are looked at in turn.
+// writers of all have gone. False when the deadline or the output limit comes first. Anonymous
+// pipes cannot be waited on, so the pipes are looked at in turn.
 bool readToEnd(std::vector<Reading>& readings, std::chrono::steady_clock::time_point deadline) {
     for (;;) {
         bool anyOpen = false;
         bool anyRead = false;
         for (Reading& reading : readings) {
-            DWORD available = 0;
-            if (reading.open &&
-                ::PeekNamedPipe(reading.readEnd, nullptr, 0, nullptr, &available, nullptr) == 0) {
-                if (::GetLastError() != ERROR_BROKEN_PIPE) {
-                    throwLastError("PeekNamedPipe");
-                }
-                reading.open = false;
-            }
-            if (available > 0) {
-                std::string piece(available, '\0');
-                DWORD size = 0;
-                if (::ReadFile(reading.readEnd, piece.data(), available, &size, nullptr) == 0) {
-                    throwLastError("ReadFile");
-                }
-                piece.resize(size);
-                reading.pieces.push_back(std::move(piece));
+            if (reading.open && readAvailable(reading)) {
                 anyRead = true;
+                if (reading.size > demoOutputLimit) {
+                    return false;
+                }
             }
             anyOpen = anyOpen || reading.open;
         }
@@ -284,6 +297,9 @@ DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments
     if (readToEnd(readings, deadline)) {
         run.exitStatus = child.wait(deadline);
     }
+    run.outputLimitReached =
+        std::any_of(readings.begin(), readings.end(),
+                    [](const Reading& reading) { return reading.size > demoOutputLimit; });
     for (const std::string& piece : readings.front().pieces) {
         run.standardError += piece;
     }

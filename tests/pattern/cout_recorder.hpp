@@ -1,15 +1,22 @@
 #ifndef TESTS_PATTERN_COUT_RECORDER_HPP
 #define TESTS_PATTERN_COUT_RECORDER_HPP
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
+#include <ios>
 #include <streambuf>
 #include <string>
 #include <vector>
 
 // Takes the place of std::cout's buffer for its lifetime and records what is written to it and
 // where each flush falls, so that a test can see not only the text but that every line was flushed.
+// It records a bounded amount: beyond that, the write that goes on throws, so that a shape that
+// writes without end fails its test at once rather than filling the memory.
 class CoutRecorder final : public std::streambuf {
 public:
+    static constexpr std::size_t limit = 65536;
+
     CoutRecorder();
     CoutRecorder(const CoutRecorder&) = delete;
     CoutRecorder(CoutRecorder&&) = delete;
@@ -17,9 +24,9 @@ public:
     CoutRecorder& operator=(CoutRecorder&&) = delete;
     ~CoutRecorder() override;
 
-    // The text written so far, cut after each flush. Text that no flush has followed is left
-    // out, so a line written but not flushed is missing.
-    [[nodiscard]] std::vector<std::string> flushedPieces() const;
+    // Whether exactly these lines were written, each flushed as soon as it ended; when not, what
+    // differs, line by line.
+    [[nodiscard]] testing::AssertionResult wrote(const std::vector<std::string>& expected) const;
 
 protected:
     int_type overflow(int_type character) override;
@@ -27,6 +34,7 @@ protected:
 
 private:
     std::streambuf* replaced_;
+    std::ios::iostate exceptions_;
     std::string text_;
     std::vector<std::size_t> flushEnds_;
 };

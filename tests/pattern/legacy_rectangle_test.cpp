@@ -7,7 +7,6 @@
 #include <climits>
 #include <ostream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -43,14 +42,14 @@ protected:
 };
 
 TEST_P(LegacyRectangleTest, ConstructionWritesTheCreationLineFlushed) {
-    EXPECT_EQ(cout_.flushedPieces(), std::vector{createLine()});
+    EXPECT_TRUE(cout_.wrote({createLine()}));
 }
 
 TEST_P(LegacyRectangleTest, EachOldDrawWritesTheSameLineFlushed) {
     rectangle_.oldDraw();
     rectangle_.oldDraw();
 
-    EXPECT_EQ(cout_.flushedPieces(), (std::vector{createLine(), oldDrawLine(), oldDrawLine()}));
+    EXPECT_TRUE(cout_.wrote({createLine(), oldDrawLine(), oldDrawLine()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,7 +8,6 @@
 #include <climits>
 #include <ostream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -47,7 +46,7 @@ protected:
 };
 
 TEST_P(RectangleAdapterTest, ConstructionWritesTheLegacyLineThenItsOwnEachFlushed) {
-    EXPECT_EQ(cout_.flushedPieces(), (std::vector{legacyCreateLine(), adapterCreateLine()}));
+    EXPECT_TRUE(cout_.wrote({legacyCreateLine(), adapterCreateLine()}));
 }
 
 TEST_P(RectangleAdapterTest, EachDrawThroughTheInterfaceWritesItsLineThenTheLegacyOne) {
@@ -55,9 +54,8 @@ TEST_P(RectangleAdapterTest, EachDrawThroughTheInterfaceWritesItsLineThenTheLega
     rectangle.draw();
     rectangle.draw();
 
-    EXPECT_EQ(cout_.flushedPieces(),
-              (std::vector{legacyCreateLine(), adapterCreateLine(), adapterDrawLine,
-                           legacyDrawLine(), adapterDrawLine, legacyDrawLine()}));
+    EXPECT_TRUE(cout_.wrote({legacyCreateLine(), adapterCreateLine(), adapterDrawLine,
+                             legacyDrawLine(), adapterDrawLine, legacyDrawLine()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,13 @@
+#ifndef TESTS_LINE_DIFF_HPP
+#define TESTS_LINE_DIFF_HPP
+
+#include <string>
+#include <vector>
+
+// The lines that differ between what was expected and what was written, each labelled with its
+// number, as expected and as written; empty when there are none. Only the first few are shown,
+// each cut short, so that output that runs on without end still gives a short report.
+[[nodiscard]] std::string lineDiff(const std::vector<std::string>& expected,
+                                   const std::vector<std::string>& written);
+
+#endif
