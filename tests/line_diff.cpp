@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t shownLines = 4;
+constexpr std::size_t shownLines = 3;
 constexpr std::size_t shownCharacters = 100;
 
 // A line as C++ would write it, blanks and line end visible, or "none" where there is no line.
@@ -36,12 +36,13 @@ std::string lineDiff(const std::vector<std::string>& expected,
             continue;
         }
         if (++differing <= shownLines) {
-            diff << "  line " << i + 1 << ", expected: " << quoted(expected, i) << "\n"
-                 << "  line " << i + 1 << ", written:  " << quoted(written, i) << "\n";
+            diff << (differing == 1 ? "" : "\n") << "line " << i + 1
+                 << ", expected: " << quoted(expected, i) << "\n"
+                 << "line " << i + 1 << ", written:  " << quoted(written, i);
         }
     }
     if (differing > shownLines) {
-        diff << "  and " << differing - shownLines << " more lines that differ\n";
+        diff << "\nand " << differing - shownLines << " more lines that differ";
     }
     return diff.str();
 }

@@ -29,8 +29,7 @@ testing::AssertionResult CoutRecorder::wrote(const std::vector<std::string>& exp
         start = end;
     }
     if (const std::string diff = lineDiff(expected, written); !diff.empty()) {
-        return testing::AssertionFailure() << "the lines written differ from those expected:\n"
-                                           << diff;
+        return testing::AssertionFailure() << diff;
     }
     for (std::size_t i = 0; i < flushed.size(); ++i) {
         if (!flushed[i]) {
