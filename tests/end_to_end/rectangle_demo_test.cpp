@@ -52,7 +52,8 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
-// Whether the program ended of itself. When it did not, nothing else about the run is worth saying.
+// Whether the program ended of itself. When it did not, nothing else about the run is worth
+// saying.
 testing::AssertionResult ended(const DemoRun& run) {
     if (run.outputLimitReached) {
         return testing::AssertionFailure()
@@ -60,10 +61,15 @@ testing::AssertionResult ended(const DemoRun& run) {
                << " bytes and was stopped: does something loop or recurse without end (draw "
                   "calling itself, say)?";
     }
-    if (!run.exitStatus) {
+    if (run.timedOut) {
         return testing::AssertionFailure()
                << "rectangle-demo did not end within " << demoTimeout.count()
                << " s and was killed: does something loop or recurse without end?";
+    }
+    if (!run.exitStatus) {
+        return testing::AssertionFailure()
+               << "rectangle-demo crashed: a recursion without end overflows the stack, for "
+                  "one, and a bad pointer does the same";
     }
     return testing::AssertionSuccess();
 }

@@ -32,6 +32,7 @@ struct DemoRun {
     std::string standardError;
     // Empty when the child was killed: by a signal, on the timeout or on the output limit.
     std::optional<int> exitStatus;
+    bool timedOut = false;
     bool outputLimitReached = false;
 };
 

@@ -333,6 +333,7 @@ DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments
     run.outputLimitReached =
         std::any_of(readings.begin(), readings.end(),
                     [](const Reading& reading) { return reading.size > demoOutputLimit; });
+    run.timedOut = !run.exitStatus && !run.outputLimitReached && Clock::now() >= deadline;
     for (const std::string& piece : readings.front().pieces) {
         run.standardError += piece;
     }

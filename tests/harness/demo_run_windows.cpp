@@ -300,6 +300,8 @@ DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments
     run.outputLimitReached =
         std::any_of(readings.begin(), readings.end(),
                     [](const Reading& reading) { return reading.size > demoOutputLimit; });
+    run.timedOut =
+        !run.exitStatus && !run.outputLimitReached && std::chrono::steady_clock::now() >= deadline;
     for (const std::string& piece : readings.front().pieces) {
         run.standardError += piece;
     }
