@@ -63,7 +63,8 @@ std::uintptr_t address(const void* pointer) {
 template <typename T> T bytesAt(const RectangleAdapter& adapter, std::size_t offset) {
     const std::span<const std::byte> bytes = std::as_bytes(std::span{&adapter, 1});
     std::array<std::byte, sizeof(T)> piece{};
-    std::ranges::copy(bytes.subspan(offset, sizeof(T)), piece.begin());
+    const std::span<const std::byte> part = bytes.subspan(offset, sizeof(T));
+    std::copy(part.begin(), part.end(), piece.begin());
     return std::bit_cast<T>(piece);
 }
 
