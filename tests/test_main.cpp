@@ -1,7 +1,10 @@
 // The tests' main: GoogleTest's own, with a watchdog. Every test here needs milliseconds, so one
 // still running after the seconds that the argument --watchdog=SECONDS gives loops or recurses
 // without end: it is stopped with a line that says so, before the test runner's own timeout,
-// which would say less. Without the argument, there is no watchdog.
+// which would say less. Without the argument, there is no watchdog. A crash, too, is reported as
+// what it most likely is.
+#include "harness/crash_report.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +17,7 @@
 #include <thread>
 
 int main(int argc, char** argv) {
+    reportCrashes();
     testing::InitGoogleTest(&argc, argv); // takes out GoogleTest's own arguments
     int allowedSeconds = 0;
     constexpr std::string_view watchdog = "--watchdog=";

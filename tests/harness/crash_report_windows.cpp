@@ -1,0 +1,24 @@
+#include "crash_report.hpp"
+
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+
+LONG WINAPI onCrash(EXCEPTION_POINTERS* /*exception*/) {
+    std::fputs("\nCrashed: a recursion without end overflows the stack, for one (draw calling "
+               "itself, say), and a bad pointer does the same\n",
+               stderr);
+    std::fflush(stderr);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+} // namespace
+
+void reportCrashes() {
+    // Room on the stack for the report when the stack has overflowed.
+    ULONG reserve = 65536;
+    ::SetThreadStackGuarantee(&reserve);
+    ::SetUnhandledExceptionFilter(onCrash);
+}
