@@ -45,10 +45,6 @@ protected:
     RectangleAdapter adapter_{GetParam().x, GetParam().y, GetParam().width, GetParam().height};
 };
 
-TEST_P(RectangleAdapterTest, ConstructionWritesTheLegacyLineThenItsOwnEachFlushed) {
-    EXPECT_TRUE(cout_.wrote({legacyCreateLine(), adapterCreateLine()}));
-}
-
 TEST_P(RectangleAdapterTest, EachDrawThroughTheInterfaceWritesItsLineThenTheLegacyOne) {
     const Rectangle& rectangle = adapter_;
     rectangle.draw();
@@ -56,6 +52,10 @@ TEST_P(RectangleAdapterTest, EachDrawThroughTheInterfaceWritesItsLineThenTheLega
 
     EXPECT_TRUE(cout_.wrote({legacyCreateLine(), adapterCreateLine(), adapterDrawLine,
                              legacyDrawLine(), adapterDrawLine, legacyDrawLine()}));
+}
+
+TEST_P(RectangleAdapterTest, ConstructionWritesTheLegacyLineThenItsOwnEachFlushed) {
+    EXPECT_TRUE(cout_.wrote({legacyCreateLine(), adapterCreateLine()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
