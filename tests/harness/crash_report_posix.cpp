@@ -1,9 +1,9 @@
 #include "crash_report.hpp"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <array>
+#include <csignal> // with POSIX, also sigaction and sigaltstack
 #include <cstddef>
 #include <cstdlib>
 #include <string_view>
@@ -14,7 +14,7 @@ constexpr std::string_view crashMessage =
     "\nCrashed: a recursion without end overflows the stack, for one (draw calling itself, "
     "say), and a bad pointer does the same\n";
 
-extern "C" void onCrash(int /*signal*/) {
+void onCrash(int /*signal*/) {
     // Only calls that are safe in a signal handler.
     [[maybe_unused]] const ssize_t written =
         ::write(STDERR_FILENO, crashMessage.data(), crashMessage.size());

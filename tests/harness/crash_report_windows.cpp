@@ -18,7 +18,8 @@ LONG WINAPI onCrash(EXCEPTION_POINTERS* /*exception*/) {
 
 void reportCrashes() {
     // Room on the stack for the report when the stack has overflowed.
-    ULONG reserve = 65536;
+    constexpr ULONG reportStack = 65536;
+    ULONG reserve = reportStack;
     ::SetThreadStackGuarantee(&reserve);
     ::SetUnhandledExceptionFilter(onCrash);
 }
