@@ -84,7 +84,7 @@ TEST(RectangleDemo, WritesTheExpectedTranscriptAndSucceeds) {
             << "rectangle-demo's transcript differs from the expected one, "
                "tests/end_to_end/expected_transcript.txt:\n"
             << diff
-            << "A fault in shapes/ shows in the pattern tests too, which say more: read "
+            << "\nA fault in shapes/ shows in the pattern tests too, which say more: read "
                "their failures first. If only this test fails, the change is in "
                "app/main.cpp: where it is meant, change the expected transcript to match.";
     }
