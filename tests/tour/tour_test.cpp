@@ -86,8 +86,8 @@ TEST(AdapterLayout, IsTheOneTheReadmeShows) {
     const RectangleAdapter other{0, 0, 0, 0};
 
     EXPECT_EQ(sizeof(RectangleAdapter), adapterSize) << readmeSection << "Its size";
-    const Rectangle& interface = adapter;
-    EXPECT_EQ(address(&interface) - address(&adapter), interfaceOffset)
+    const Rectangle& asInterface = adapter;
+    EXPECT_EQ(address(&asInterface) - address(&adapter), interfaceOffset)
         << readmeSection << "The offset of its Rectangle part";
     EXPECT_EQ(address(legacyPartOf(adapter)) - address(&adapter), legacyOffset)
         << readmeSection << "The offset of its LegacyRectangle part";
