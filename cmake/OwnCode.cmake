@@ -35,8 +35,7 @@ if(MINGW)
 endif()
 
 # The configurations whose flags CMake knows, and the user's flags for each: CMAKE_CXX_FLAGS (where
-# CXXFLAGS ends up) and CMAKE_CXX_FLAGS_<CONFIG>.
-get_property(multiConfig GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+# CXXFLAGS ends up) and CMAKE_CXX_FLAGS_<CONFIG>. multiConfig is the top level's.
 if(multiConfig)
     set(knownConfigs ${CMAKE_CONFIGURATION_TYPES})
 else()
@@ -46,13 +45,22 @@ set(optimisedConfigs Release RelWithDebInfo MinSizeRel)
 
 # Hardening, as defaults for the project's code. A default steps aside wherever the user's own
 # flags already choose what it sets (its pattern matches them): everywhere, for CMAKE_CXX_FLAGS,
-# or in one configuration, for that configuration's flags. It is also left out where the compiler
-# does not take it. `configs` limits it to those configurations; empty, it applies to all.
+# or in one configuration, for that configuration's flags. With PROBE it is also left out where the
+# compiler does not take it, probed quietly: a learner reads "Failed" in configure's output as an
+# error. CONFIGS limits it to those configurations; without, it applies to all.
 set(rectangleDemoHardening "")
 function(rectangle_demo_harden pattern flag)
-    cmake_parse_arguments(PARSE_ARGV 2 harden "" "" "CONFIGS")
+    cmake_parse_arguments(PARSE_ARGV 2 harden "PROBE" "" "CONFIGS")
     if(CMAKE_CXX_FLAGS MATCHES "${pattern}")
         return()
+    endif()
+    if(harden_PROBE)
+        string(MAKE_C_IDENTIFIER "takes${flag}" takesFlag)
+        set(CMAKE_REQUIRED_QUIET ON)
+        check_cxx_compiler_flag(${flag} ${takesFlag})
+        if(NOT ${takesFlag})
+            return()
+        endif()
     endif()
     set(userChosen "")
     foreach(config IN LISTS knownConfigs)
@@ -77,32 +85,15 @@ function(rectangle_demo_harden pattern flag)
     set(rectangleDemoHardening ${rectangleDemoHardening} "${flag}" PARENT_SCOPE)
 endfunction()
 
-# Each flag probed once, quietly: a learner reads "Failed" in configure's output as an error.
-function(rectangle_demo_takes flag result)
-    string(MAKE_C_IDENTIFIER "takes${flag}" variable)
-    set(CMAKE_REQUIRED_QUIET ON)
-    check_cxx_compiler_flag(${flag} ${variable})
-    set(${result} ${${variable}} PARENT_SCOPE)
-endfunction()
-
 if(CMAKE_CXX_COMPILER_ID STREQUAL "MSVC")
     # /sdl also turns the use of a deprecated runtime function into an error.
     list(APPEND rectangleDemoHardening /sdl /guard:cf)
 elseif(NOT WIN32 AND NOT APPLE)
     # MinGW and Apple's toolchain choose their own, hardened already.
-    foreach(default IN ITEMS
-            "-f(no-)?stack-protector|-fstack-protector-strong"
-            "-f(no-)?stack-clash-protection|-fstack-clash-protection"
-            "-f(no-)?cf-protection|-fcf-protection=full" # x86 only
-            "-ftrivial-auto-var-init|-ftrivial-auto-var-init=zero")
-        string(REPLACE "|" ";" default "${default}")
-        list(GET default 0 pattern)
-        list(GET default 1 flag)
-        rectangle_demo_takes(${flag} takesFlag)
-        if(takesFlag)
-            rectangle_demo_harden("${pattern}" ${flag})
-        endif()
-    endforeach()
+    rectangle_demo_harden("-f(no-)?stack-protector" -fstack-protector-strong PROBE)
+    rectangle_demo_harden("-f(no-)?stack-clash-protection" -fstack-clash-protection PROBE)
+    rectangle_demo_harden("-f(no-)?cf-protection" -fcf-protection=full PROBE) # x86 only
+    rectangle_demo_harden("-ftrivial-auto-var-init" -ftrivial-auto-var-init=zero PROBE)
     rectangle_demo_harden("_GLIBCXX_ASSERTIONS" -D_GLIBCXX_ASSERTIONS)
     # FORTIFY works only in optimised code: glibc warns of it elsewhere. It is undefined first,
     # since some toolchains define it already (Ubuntu's does) and a second definition warns. Level

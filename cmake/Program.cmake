@@ -50,7 +50,7 @@ else()
     set(linkStatic OFF)
 endif()
 if(NOT linkStatic)
-    check_pie_supported(OUTPUT_VARIABLE pieProbe)
+    check_pie_supported()
 endif()
 
 # Packed relocations keep the start of a PIE as cheap as that of a program linked at a fixed

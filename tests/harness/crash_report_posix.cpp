@@ -6,18 +6,13 @@
 #include <csignal> // with POSIX, also sigaction and sigaltstack
 #include <cstddef>
 #include <cstdlib>
-#include <string_view>
 
 namespace {
-
-constexpr std::string_view crashMessage =
-    "\nCrashed: a recursion without end overflows the stack, for one (draw calling itself, "
-    "say), and a bad pointer does the same\n";
 
 void onCrash(int /*signal*/) {
     // Only calls that are safe in a signal handler.
     [[maybe_unused]] const ssize_t written =
-        ::write(STDERR_FILENO, crashMessage.data(), crashMessage.size());
+        ::write(STDERR_FILENO, crashReport.data(), crashReport.size());
     ::_exit(EXIT_FAILURE);
 }
 

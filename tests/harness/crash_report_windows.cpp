@@ -7,9 +7,7 @@
 namespace {
 
 LONG WINAPI onCrash(EXCEPTION_POINTERS* /*exception*/) {
-    std::fputs("\nCrashed: a recursion without end overflows the stack, for one (draw calling "
-               "itself, say), and a bad pointer does the same\n",
-               stderr);
+    std::fwrite(crashReport.data(), 1, crashReport.size(), stderr);
     std::fflush(stderr);
     return EXCEPTION_EXECUTE_HANDLER;
 }
