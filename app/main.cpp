@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
+// The inserter for the std::string of the message, which include-cleaner does not see used.
+#include <string> // IWYU pragma: keep
 #include <system_error>
 
 int main() {

@@ -1,6 +1,22 @@
+# How the project's own code is built: its warnings, hardening, sanitizers and clang-tidy, given to
+# each of its targets by rectangle_demo_own_code(). What other files need of it:
+# - RECTANGLE_DEMO_SANITIZED (an internal cache variable): whether a sanitizer is built in, asked
+#   for in RECTANGLE_DEMO_SANITIZERS or in the user's own flags;
+# - the global property RECTANGLE_DEMO_SUMMARY, to which this module adds what it chose, for the
+#   one line that configure prints.
 include(CMakePushCheckState)
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
+
+# Every probe here is quiet: a learner reads "Failed" in configure's output as an error.
+cmake_push_check_state(RESET)
+set(CMAKE_REQUIRED_QUIET ON)
+
+if(RECTANGLE_DEMO_SANITIZERS OR "${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}" MATCHES "-fsanitize=")
+    set(RECTANGLE_DEMO_SANITIZED ON CACHE INTERNAL "A sanitizer is built in")
+else()
+    set(RECTANGLE_DEMO_SANITIZED OFF CACHE INTERNAL "A sanitizer is built in")
+endif()
 
 # Warnings, by compiler family: those GCC and Clang share, then those only one of them takes, so
 # that neither is given a flag it does not know. clang-cl takes MSVC's /W4, since its -Wall means
@@ -35,7 +51,8 @@ if(MINGW)
 endif()
 
 # The configurations whose flags CMake knows, and the user's flags for each: CMAKE_CXX_FLAGS (where
-# CXXFLAGS ends up) and CMAKE_CXX_FLAGS_<CONFIG>. multiConfig is the top level's.
+# CXXFLAGS ends up) and CMAKE_CXX_FLAGS_<CONFIG>.
+get_property(multiConfig GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
 if(multiConfig)
     set(knownConfigs ${CMAKE_CONFIGURATION_TYPES})
 else()
@@ -46,8 +63,7 @@ set(optimisedConfigs Release RelWithDebInfo MinSizeRel)
 # Hardening, as defaults for the project's code. A default steps aside wherever the user's own
 # flags already choose what it sets (its pattern matches them): everywhere, for CMAKE_CXX_FLAGS,
 # or in one configuration, for that configuration's flags. With PROBE it is also left out where the
-# compiler does not take it, probed quietly: a learner reads "Failed" in configure's output as an
-# error. CONFIGS limits it to those configurations; without, it applies to all.
+# compiler does not take it. CONFIGS limits it to those configurations; without, it applies to all.
 set(rectangleDemoHardening "")
 function(rectangle_demo_harden pattern flag)
     cmake_parse_arguments(PARSE_ARGV 2 harden "PROBE" "" "CONFIGS")
@@ -56,7 +72,6 @@ function(rectangle_demo_harden pattern flag)
     endif()
     if(harden_PROBE)
         string(MAKE_C_IDENTIFIER "takes${flag}" takesFlag)
-        set(CMAKE_REQUIRED_QUIET ON)
         check_cxx_compiler_flag(${flag} ${takesFlag})
         if(NOT ${takesFlag})
             return()
@@ -98,9 +113,8 @@ elseif(NOT WIN32 AND NOT APPLE)
     # FORTIFY works only in optimised code: glibc warns of it elsewhere. It is undefined first,
     # since some toolchains define it already (Ubuntu's does) and a second definition warns. Level
     # 3 needs glibc 2.34 and GCC 12 or Clang 9; with less, glibc warns of it and uses level 2.
-    cmake_push_check_state(RESET)
+    cmake_push_check_state()
     set(CMAKE_REQUIRED_FLAGS "-O2 -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3 -Werror")
-    set(CMAKE_REQUIRED_QUIET ON)
     check_cxx_source_compiles("#include <cstdio>\nint main() {}" fortifiesAtLevel3)
     cmake_pop_check_state()
     if(fortifiesAtLevel3)
@@ -110,6 +124,20 @@ elseif(NOT WIN32 AND NOT APPLE)
     endif()
     rectangle_demo_harden("_FORTIFY_SOURCE" "-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=${fortifyLevel}"
         CONFIGS ${optimisedConfigs})
+endif()
+cmake_pop_check_state()
+
+if(NOT RECTANGLE_DEMO_WARNINGS)
+    set_property(GLOBAL APPEND PROPERTY RECTANGLE_DEMO_SUMMARY "warnings off")
+elseif(RECTANGLE_DEMO_WARNINGS_AS_ERRORS)
+    set_property(GLOBAL APPEND PROPERTY RECTANGLE_DEMO_SUMMARY "warnings on, as errors")
+else()
+    set_property(GLOBAL APPEND PROPERTY RECTANGLE_DEMO_SUMMARY "warnings on")
+endif()
+if(rectangleDemoHardening)
+    set_property(GLOBAL APPEND PROPERTY RECTANGLE_DEMO_SUMMARY "hardening on")
+else()
+    set_property(GLOBAL APPEND PROPERTY RECTANGLE_DEMO_SUMMARY "hardening the toolchain's own")
 endif()
 
 # clang-tidy reads the code as Clang would compile it: the one of the compiler's own version where

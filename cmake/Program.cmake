@@ -1,8 +1,16 @@
+# How the project links a program of its own, by rectangle_demo_program(). What other files need of
+# it:
+# - RECTANGLE_DEMO_GLIBC_READS_PACKED_RELOCATIONS (an internal cache variable, the probe's result):
+#   whether the C library starts a position-independent program as cheaply as a fixed one;
+# - the global property RECTANGLE_DEMO_SUMMARY, to which this module adds whether rectangle-demo
+#   is linked statically.
+include(CMakePushCheckState)
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
 
-# The probes below are quiet: a learner reads "Failed" in configure's output as an error.
+# Every probe here is quiet: a learner reads "Failed" in configure's output as an error.
+cmake_push_check_state(RESET)
 set(CMAKE_REQUIRED_QUIET ON)
 
 # Linked statically, a program starts without the loader binding the C++ runtime's symbols, which
@@ -24,7 +32,7 @@ endif()
 # A sanitizer's runtime cannot be linked into a static program, and valgrind cannot see the
 # allocations of one: either, asked for here or in the user's own flags, needs a dynamic program.
 set(staticLinkRuledOutBy "")
-if(RECTANGLE_DEMO_SANITIZERS OR "${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}" MATCHES "-fsanitize=")
+if(RECTANGLE_DEMO_SANITIZED)
     set(staticLinkRuledOutBy "a sanitizer's runtime cannot be linked into a static program")
 elseif(RECTANGLE_DEMO_MEMCHECK)
     set(staticLinkRuledOutBy "valgrind cannot see the allocations of a static program")
@@ -61,7 +69,11 @@ if(NOT WIN32 AND NOT APPLE)
         #if !__GLIBC_PREREQ(2, 36)
         #error no packed relocations
         #endif
-        int main() {}]] glibcReadsPackedRelocations)
+        int main() {}]] RECTANGLE_DEMO_GLIBC_READS_PACKED_RELOCATIONS)
+endif()
+cmake_pop_check_state()
+if(linkStatic)
+    set_property(GLOBAL APPEND PROPERTY RECTANGLE_DEMO_SUMMARY "rectangle-demo linked statically")
 endif()
 
 # How the project links a program of its own: position independent, so that the loader can place
@@ -77,9 +89,8 @@ function(rectangle_demo_program target)
     if(NOT WIN32 AND NOT APPLE)
         target_link_options(${target} PRIVATE
             LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)
-        if(glibcReadsPackedRelocations)
+        if(RECTANGLE_DEMO_GLIBC_READS_PACKED_RELOCATIONS)
             target_link_options(${target} PRIVATE LINKER:-z,pack-relative-relocs)
         endif()
     endif()
 endfunction()
-unset(CMAKE_REQUIRED_QUIET)

@@ -14,4 +14,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;WINEDEBUG=-all;wine")
+# env, not cmake -E env: a test that closes the program's standard output needs it left closed,
+# where CMake would open one in its place.
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all wine)

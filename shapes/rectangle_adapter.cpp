@@ -1,5 +1,7 @@
 #include "shapes/rectangle_adapter.hpp"
 
+#include "shapes/legacy_rectangle.hpp"
+
 #include <iostream>
 
 namespace shapes {

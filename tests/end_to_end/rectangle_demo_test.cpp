@@ -1,12 +1,12 @@
-#include "case_name.hpp"
-#include "harness/demo_run.hpp"
-#include "line_diff.hpp"
+#include "demo_run.hpp"
+#include "support/case_name.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <fstream>
+#include <ios>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -63,8 +63,8 @@ testing::AssertionResult ended(const DemoRun& run) {
     }
     if (run.timedOut) {
         return testing::AssertionFailure()
-               << "rectangle-demo did not end within " << demoTimeout.count()
-               << " s and was killed: does something loop or recurse without end?";
+               << "rectangle-demo did not finish within " << demoTimeout.count()
+               << " ms and was stopped: does something loop or recurse without end?";
     }
     if (!run.exitStatus) {
         return testing::AssertionFailure()
@@ -74,64 +74,12 @@ testing::AssertionResult ended(const DemoRun& run) {
     return testing::AssertionSuccess();
 }
 
-TEST(RectangleDemo, WritesTheExpectedTranscriptAndSucceeds) {
-    const DemoRun run = runDemo(StandardOutput::Pipe, {}, {});
-    ASSERT_TRUE(ended(run));
-
-    const std::string diff = lineDiff(transcriptLines(), lines(joined(run.outputReads)));
-    if (!diff.empty()) {
-        ADD_FAILURE()
-            << "rectangle-demo's transcript differs from the expected one, "
-               "tests/end_to_end/expected_transcript.txt:\n"
-            << diff
-            << "\nA fault in shapes/ shows in the pattern tests too, which say more: read "
-               "their failures first. If only this test fails, the change is in "
-               "app/main.cpp: where it is meant, change the expected transcript to match.";
-    }
-    EXPECT_EQ(run.standardError, "");
-    EXPECT_EQ(run.exitStatus, 0);
-}
-
-struct Invocation {
-    const char* name;
-    std::vector<std::string> arguments;
-    std::vector<std::string> environment;
-
-    // A failure names the case rather than showing its bytes.
-    friend void PrintTo(const Invocation& invocation, std::ostream* out) {
-        *out << invocation.name;
-    }
-};
-
-class IgnoredInputTest : public testing::TestWithParam<Invocation> {};
-
-// Whatever it is given, the program does what it does with nothing: what it writes is checked
-// against the expected transcript once, above.
-TEST_P(IgnoredInputTest, LeavesTheRunAsItIsWithout) {
-    const DemoRun plain = runDemo(StandardOutput::Pipe, {}, {});
-    ASSERT_TRUE(ended(plain));
-    const DemoRun run = runDemo(StandardOutput::Pipe, GetParam().arguments, GetParam().environment);
-    ASSERT_TRUE(ended(run));
-
-    EXPECT_EQ(joined(run.outputReads), joined(plain.outputReads));
-    EXPECT_EQ(run.standardError, plain.standardError);
-    EXPECT_EQ(run.exitStatus, plain.exitStatus);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, IgnoredInputTest,
-    testing::Values(Invocation{"Arguments", {"--help", "-v", "", "120 200 60 40", "\"a\\\""}, {}},
-                    Invocation{"Environment",
-                               {},
-                               {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "POSIXLY_CORRECT=1"}}),
-    CaseName{});
-
 // Each line is flushed as it is made, so that it reaches its reader before the next one starts.
 TEST(RectangleDemoWrites, AreOneLineEach) {
     if (const std::optional<std::string> why = whyUnavailable(StandardOutput::WritePerRead)) {
         GTEST_SKIP() << *why;
     }
-    const DemoRun run = runDemo(StandardOutput::WritePerRead, {}, {});
+    const DemoRun run = runDemo(StandardOutput::WritePerRead);
     ASSERT_TRUE(ended(run));
 
     // A line that is not flushed reaches the reader with the next one, in the same read.
@@ -165,7 +113,7 @@ TEST_P(LostOutputTest, IsReportedOnOneLineAndFails) {
     if (const std::optional<std::string> why = whyUnavailable(GetParam().output)) {
         GTEST_SKIP() << *why;
     }
-    const DemoRun run = runDemo(GetParam().output, {}, {});
+    const DemoRun run = runDemo(GetParam().output);
     ASSERT_TRUE(ended(run));
 
     const std::string& error = run.standardError;
@@ -175,10 +123,29 @@ TEST_P(LostOutputTest, IsReportedOnOneLineAndFails) {
         << error;
 }
 
+// Elsewhere CTest sets up a closed standard output and an environment of its own itself
+// (run_demo.cmake); on Windows it cannot.
+#ifdef _WIN32
 INSTANTIATE_TEST_SUITE_P(Outputs, LostOutputTest,
-                         testing::Values(LostOutput{"Closed", StandardOutput::Closed},
-                                         LostOutput{"ReaderGone", StandardOutput::ReaderGone},
-                                         LostOutput{"DeviceFull", StandardOutput::DeviceFull}),
+                         testing::Values(LostOutput{"ReaderGone", StandardOutput::ReaderGone},
+                                         LostOutput{"NullHandle", StandardOutput::Closed}),
                          CaseName{});
+
+TEST(RectangleDemoEnvironment, LeavesTheRunAsItIsWithout) {
+    const DemoRun plain = runDemo(StandardOutput::Pipe);
+    ASSERT_TRUE(ended(plain));
+    const DemoRun run = runDemo(StandardOutput::Pipe,
+                                {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "POSIXLY_CORRECT=1"});
+    ASSERT_TRUE(ended(run));
+
+    EXPECT_EQ(joined(run.outputReads), joined(plain.outputReads));
+    EXPECT_EQ(run.standardError, plain.standardError);
+    EXPECT_EQ(run.exitStatus, plain.exitStatus);
+}
+#else
+INSTANTIATE_TEST_SUITE_P(Outputs, LostOutputTest,
+                         testing::Values(LostOutput{"ReaderGone", StandardOutput::ReaderGone}),
+                         CaseName{});
+#endif
 
 } // namespace

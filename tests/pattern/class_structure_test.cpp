@@ -21,8 +21,13 @@ concept CanOldDraw = requires(const T& shape) { shape.oldDraw(); };
 template <typename From, typename To>
 concept CanStaticCast = requires(From* from) { static_cast<To*>(from); };
 
+// MSVC accepts a dynamic_cast to an inaccessible base, with warning C4540 that it fails at run
+// time, where the standard makes it ill-formed. There the checks of the other conversions hold
+// the adapter to the same rule.
+#if !defined(_MSC_VER) || defined(__clang__)
 template <typename From, typename To>
 concept CanDynamicCast = requires(From* from) { dynamic_cast<To*>(from); };
+#endif
 // clang-format on
 
 // The interface.
@@ -62,9 +67,11 @@ static_assert(!std::is_convertible_v<RectangleAdapter*, LegacyRectangle*>,
 static_assert(!CanStaticCast<RectangleAdapter, LegacyRectangle>,
               "LegacyRectangle is how the adapter works, not what it is: inherit it privately, so "
               "that no static_cast outside reaches it");
+#if !defined(_MSC_VER) || defined(__clang__)
 static_assert(!CanDynamicCast<RectangleAdapter, LegacyRectangle>,
               "LegacyRectangle is how the adapter works, not what it is: inherit it privately, so "
               "that no dynamic_cast outside reaches it");
+#endif
 static_assert(!CanOldDraw<RectangleAdapter>,
               "clients draw an adapter through Rectangle only: inherit LegacyRectangle privately, "
               "so that oldDraw cannot be called on an adapter");

@@ -1,6 +1,6 @@
-#include "case_name.hpp"
-#include "cout_recorder.hpp"
 #include "shapes/legacy_rectangle.hpp"
+#include "support/case_name.hpp"
+#include "support/cout_recorder.hpp"
 
 #include <gtest/gtest.h>
 

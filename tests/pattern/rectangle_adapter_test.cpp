@@ -1,7 +1,7 @@
-#include "case_name.hpp"
-#include "cout_recorder.hpp"
 #include "shapes/rectangle.hpp"
 #include "shapes/rectangle_adapter.hpp"
+#include "support/case_name.hpp"
+#include "support/cout_recorder.hpp"
 
 #include <gtest/gtest.h>
 

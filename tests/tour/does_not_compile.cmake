@@ -62,6 +62,10 @@ string(SUBSTRING "${item}" ${wordsAt} -1 words)
 string(FIND "${words}" "`" wordsEnd)
 string(SUBSTRING "${words}" 0 ${wordsEnd} words)
 
+# GCC's words are quoted as a UTF-8 terminal shows them, and read here in the C locale, which
+# writes ' for each of its quotes.
+string(REPLACE "‘" "'" words "${words}")
+string(REPLACE "’" "'" words "${words}")
 string(FIND "${said}" "${words}" found)
 if(NOT found EQUAL -1)
     message(STATUS "It does not compile, and ${COMPILER} says what README.md:${markerLine} quotes.")

@@ -2,10 +2,10 @@
 // reaches the private base, and the layout of an adapter in memory. The cast is the one compiled
 // on purpose in the whole project, so these tests are a target of their own (see CMakeLists.txt).
 #include "object_form_adapter.hpp"
-#include "pattern/cout_recorder.hpp"
 #include "shapes/legacy_rectangle.hpp"
 #include "shapes/rectangle.hpp"
 #include "shapes/rectangle_adapter.hpp"
+#include "support/cout_recorder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,16 @@ TEST(ObjectForm, DrawsTheLegacyRectangleItHoldsAndCanBeGivenAnother) {
 // A C-style cast ignores access control: on an adapter it converts to the private base, as a
 // static_cast would if the base were public.
 const LegacyRectangle* legacyPartOf(const RectangleAdapter& adapter) {
+// MSVC warns of the conversion to an inaccessible base (C4243), which is what the tour shows.
+#if defined(_MSC_VER) && !defined(__clang__)
+#pragma warning(push)
+#pragma warning(disable : 4243)
+#endif
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-cstyle-cast,google-readability-casting): the tour.
     return (const LegacyRectangle*)&adapter;
+#if defined(_MSC_VER) && !defined(__clang__)
+#pragma warning(pop)
+#endif
 }
 
 TEST(CStyleCast, ReachesTheLegacyPartOfAnAdapter) {
@@ -60,8 +68,8 @@ std::uintptr_t address(const void* pointer) {
 }
 
 // The object's bytes from `offset` on, as a T.
-template <typename T> T bytesAt(const RectangleAdapter& adapter, std::size_t offset) {
-    const std::span<const std::byte> bytes = std::as_bytes(std::span{&adapter, 1});
+template <typename T, typename Object> T bytesAt(const Object& object, std::size_t offset) {
+    const std::span<const std::byte> bytes = std::as_bytes(std::span{&object, 1});
     std::array<std::byte, sizeof(T)> piece{};
     const std::span<const std::byte> part = bytes.subspan(offset, sizeof(T));
     std::copy(part.begin(), part.end(), piece.begin());
@@ -69,35 +77,85 @@ template <typename T> T bytesAt(const RectangleAdapter& adapter, std::size_t off
 }
 
 // What README.md shows in "What an adapter is in memory", for the 64-bit ABIs: the Itanium C++ ABI
-// of GCC and Clang, and MSVC's on x64.
+// of GCC and Clang, and MSVC's on x64. Decided at compile time, so that no compiler sees a
+// condition that is always the same.
+constexpr bool is64Bit = sizeof(void*) == sizeof(std::uint64_t);
+constexpr const char* notA64BitAbi = "the README shows the layouts of a 64-bit ABI";
 constexpr std::size_t adapterSize = 24;
-constexpr std::size_t interfaceOffset = 0; // where the vptr is
+constexpr std::size_t interfaceOffset = 0; // where the vptr is, in either form
 constexpr std::size_t legacyOffset = 8;    // where the corners start, each an int
+constexpr std::size_t objectFormSize = 16;
+constexpr std::size_t adapteeOffset = 8; // where the object form keeps its pointer
 constexpr const char* readmeSection =
     "README.md shows this layout in \"What an adapter is in memory\", and it no longer holds: "
     "update that section to what the compiler's dump shows. ";
+constexpr const char* wrongCorners =
+    "The layout is the one README.md shows, but these are not the corners of an adapter made "
+    "with (120, 200, 60, 40): the pattern tests show which line is wrong, read their failures.";
 
-TEST(AdapterLayout, IsTheOneTheReadmeShows) {
-    if (sizeof(void*) != sizeof(std::uint64_t)) {
-        GTEST_SKIP() << "the README shows the layout of a 64-bit ABI";
-    }
+// Where the adapter's LegacyRectangle part starts.
+std::size_t legacyOffsetOf(const RectangleAdapter& adapter) {
+    return address(legacyPartOf(adapter)) - address(&adapter);
+}
+
+void expectTheAdapterLayoutTheReadmeShows() {
     const CoutRecorder recorded; // keeps the adapters' lines out of the test's output
     const RectangleAdapter adapter{120, 200, 60, 40};
     const RectangleAdapter other{0, 0, 0, 0};
+    const Rectangle& asInterface = adapter;
 
     EXPECT_EQ(sizeof(RectangleAdapter), adapterSize) << readmeSection << "Its size";
-    const Rectangle& asInterface = adapter;
     EXPECT_EQ(address(&asInterface) - address(&adapter), interfaceOffset)
         << readmeSection << "The offset of its Rectangle part";
-    EXPECT_EQ(address(legacyPartOf(adapter)) - address(&adapter), legacyOffset)
+    EXPECT_EQ(legacyOffsetOf(adapter), legacyOffset)
         << readmeSection << "The offset of its LegacyRectangle part";
-    EXPECT_EQ((bytesAt<std::array<int, 4>>(adapter, legacyOffset)),
-              (std::array{120, 200, 180, 240}))
-        << readmeSection << "The four corners after the LegacyRectangle part's offset";
     // The vptr points to the class's virtual table: every adapter has the same one.
     EXPECT_EQ(bytesAt<std::uint64_t>(adapter, interfaceOffset),
               bytesAt<std::uint64_t>(other, interfaceOffset))
         << readmeSection << "The virtual table pointer at the Rectangle part's offset";
+}
+
+TEST(AdapterLayout, IsTheOneTheReadmeShows) {
+    if constexpr (!is64Bit) {
+        GTEST_SKIP() << notA64BitAbi;
+    } else {
+        expectTheAdapterLayoutTheReadmeShows();
+    }
+}
+
+// Where the layout holds, corners that are not where it puts them are wrong values, not a layout
+// that has moved.
+TEST(AdapterLayout, HasTheCornersWhereTheReadmeShows) {
+    if constexpr (!is64Bit) {
+        GTEST_SKIP() << notA64BitAbi;
+    } else {
+        const CoutRecorder recorded;
+        const RectangleAdapter adapter{120, 200, 60, 40};
+        const bool layoutHolds =
+            sizeof(RectangleAdapter) == adapterSize && legacyOffsetOf(adapter) == legacyOffset;
+
+        EXPECT_EQ((bytesAt<std::array<int, 4>>(adapter, legacyOffset)),
+                  (std::array{120, 200, 180, 240}))
+            << (layoutHolds ? wrongCorners : readmeSection)
+            << (layoutHolds ? "" : "The four corners after the LegacyRectangle part's offset");
+    }
+}
+
+TEST(ObjectFormLayout, IsTheOneTheReadmeShows) {
+    if constexpr (!is64Bit) {
+        GTEST_SKIP() << notA64BitAbi;
+    } else {
+        const CoutRecorder recorded;
+        const LegacyRectangle adaptee{120, 200, 180, 240};
+        const ObjectFormAdapter adapter{adaptee};
+        const Rectangle& asInterface = adapter;
+
+        EXPECT_EQ(sizeof(ObjectFormAdapter), objectFormSize) << readmeSection << "Its size";
+        EXPECT_EQ(address(&asInterface) - address(&adapter), interfaceOffset)
+            << readmeSection << "The offset of its Rectangle part";
+        EXPECT_EQ(bytesAt<std::uintptr_t>(adapter, adapteeOffset), address(&adaptee))
+            << readmeSection << "The pointer to the LegacyRectangle it adapts";
+    }
 }
 
 } // namespace

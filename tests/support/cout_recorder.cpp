@@ -1,10 +1,15 @@
-#include "cout_recorder.hpp"
+#include "support/cout_recorder.hpp"
 
-#include "line_diff.hpp"
+#include "support/line_diff.hpp"
 
-#include <algorithm>
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <iostream>
+#include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 CoutRecorder::CoutRecorder()
     : replaced_{std::cout.rdbuf(this)}, exceptions_{std::cout.exceptions()} {
@@ -25,7 +30,7 @@ testing::AssertionResult CoutRecorder::wrote(const std::vector<std::string>& exp
         const std::size_t newline = text_.find('\n', start);
         const std::size_t end = newline == std::string::npos ? text_.size() : newline + 1;
         written.push_back(text_.substr(start, end - start));
-        flushed.push_back(std::find(flushEnds_.begin(), flushEnds_.end(), end) != flushEnds_.end());
+        flushed.push_back(flushEnds_.contains(end));
         start = end;
     }
     if (const std::string diff = lineDiff(expected, written); !diff.empty()) {
@@ -56,6 +61,6 @@ CoutRecorder::int_type CoutRecorder::overflow(int_type character) {
 }
 
 int CoutRecorder::sync() {
-    flushEnds_.push_back(text_.size());
+    flushEnds_.insert(text_.size());
     return 0;
 }

@@ -9,10 +9,15 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
-#include <stdexcept>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,7 +61,7 @@ Pipe makePipe() {
     if (::CreatePipe(&readEnd, &writeEnd, nullptr, 0) == 0) {
         throwLastError("CreatePipe");
     }
-    Pipe pipe{Handle{readEnd}, Handle{writeEnd}};
+    Pipe pipe{.readEnd = Handle{readEnd}, .writeEnd = Handle{writeEnd}};
     if (::SetHandleInformation(writeEnd, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT) == 0) {
         throwLastError("SetHandleInformation");
     }
@@ -135,37 +140,6 @@ std::wstring widened(std::string_view text) {
     return wide;
 }
 
-// One argument as the C runtime splits a command line: in quotes when it is empty or has a blank
-// or a quote, a quote escaped by a backslash, and the backslashes before a quote doubled.
-std::wstring quoted(const std::wstring& argument) {
-    if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos) {
-        return argument;
-    }
-    std::wstring result = L"\"";
-    std::size_t backslashes = 0;
-    for (const wchar_t character : argument) {
-        if (character == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        result.append(character == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
-        backslashes = 0;
-        result += character;
-    }
-    result.append(2 * backslashes, L'\\');
-    result += L'"';
-    return result;
-}
-
-std::wstring commandLine(const std::vector<std::string>& arguments) {
-    std::wstring line = quoted(widened(RECTANGLE_DEMO_PATH));
-    for (const std::string& argument : arguments) {
-        line += L' ';
-        line += quoted(widened(argument));
-    }
-    return line;
-}
-
 // Each variable ended by a null character, and the block by one more.
 std::wstring environmentBlock(const std::vector<std::string>& environment) {
     std::wstring block;
@@ -239,8 +213,6 @@ std::optional<std::string> whyUnavailable(StandardOutput output) {
         return std::nullopt;
     case StandardOutput::WritePerRead:
         return "a Windows pipe does not keep one write apart from the next";
-    case StandardOutput::DeviceFull:
-        return "Windows has no device on which every write fails";
     }
     return "unknown kind of standard output";
 }
@@ -249,12 +221,8 @@ std::string_view textLineEnd() {
     return "\r\n";
 }
 
-DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments,
-                const std::vector<std::string>& environment) {
-    if (const std::optional<std::string> why = whyUnavailable(output)) {
-        throw std::invalid_argument{*why};
-    }
-
+ChildRun runChild(StandardOutput output, const std::vector<std::string>& environment,
+                  std::chrono::steady_clock::time_point deadline) {
     std::optional<Pipe> outputPipe;
     if (output != StandardOutput::Closed) {
         outputPipe.emplace(makePipe());
@@ -271,12 +239,11 @@ DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments
     startup.hStdOutput = outputPipe ? outputPipe->writeEnd.get() : nullptr;
     startup.hStdError = errorPipe.writeEnd.get();
 
+    // No command line of its own: the program's path is all it is given.
     const std::wstring program = widened(RECTANGLE_DEMO_PATH);
-    std::wstring line = commandLine(arguments);
     std::wstring block = environmentBlock(environment);
-    const auto deadline = std::chrono::steady_clock::now() + demoTimeout;
     PROCESS_INFORMATION process{};
-    if (::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
+    if (::CreateProcessW(program.c_str(), nullptr, nullptr, nullptr, TRUE,
                          CREATE_UNICODE_ENVIRONMENT, block.data(), nullptr, &startup,
                          &process) == 0) {
         throwLastError(demoStartFailure);
@@ -288,25 +255,18 @@ DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments
     errorPipe.writeEnd.close();
 
     // Standard error first, then standard output where the child has one to read.
-    std::vector<Reading> readings{Reading{errorPipe.readEnd.get(), {}}};
+    std::vector<Reading> readings{Reading{.readEnd = errorPipe.readEnd.get(), .pieces = {}}};
     const bool readsOutput = output == StandardOutput::Pipe;
     if (readsOutput) {
-        readings.push_back(Reading{outputPipe->readEnd.get(), {}});
+        readings.push_back(Reading{.readEnd = outputPipe->readEnd.get(), .pieces = {}});
     }
-    DemoRun run;
+    ChildRun run;
     if (readToEnd(readings, deadline)) {
         run.exitStatus = child.wait(deadline);
     }
-    run.outputLimitReached =
-        std::any_of(readings.begin(), readings.end(),
-                    [](const Reading& reading) { return reading.size > demoOutputLimit; });
-    run.timedOut =
-        !run.exitStatus && !run.outputLimitReached && std::chrono::steady_clock::now() >= deadline;
-    for (const std::string& piece : readings.front().pieces) {
-        run.standardError += piece;
-    }
+    run.errorPieces = std::move(readings.front().pieces);
     if (readsOutput) {
-        run.outputReads = std::move(readings.back().pieces);
+        run.outputPieces = std::move(readings.back().pieces);
     }
     return run;
 }

@@ -1,5 +1,5 @@
-#ifndef TESTS_LINE_DIFF_HPP
-#define TESTS_LINE_DIFF_HPP
+#ifndef TESTS_SUPPORT_LINE_DIFF_HPP
+#define TESTS_SUPPORT_LINE_DIFF_HPP
 
 #include <string>
 #include <vector>

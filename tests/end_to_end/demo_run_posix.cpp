@@ -2,21 +2,27 @@
 
 #include <fcntl.h>
 #include <poll.h>
+// NOLINTNEXTLINE(modernize-deprecated-headers): POSIX declares kill there, not in <csignal>.
+#include <signal.h>
 #include <spawn.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/socket.h>
 #endif
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <csignal>
-#include <stdexcept>
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,7 +70,7 @@ Channel makePipe() {
     if (::pipe(ends.data()) != 0) {
         throwSystemError("pipe");
     }
-    Channel channel{Descriptor{ends[0]}, Descriptor{ends[1]}};
+    Channel channel{.parentEnd = Descriptor{ends[0]}, .childEnd = Descriptor{ends[1]}};
     for (const int end : ends) {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX offers no other call for it.
         if (::fcntl(end, F_SETFD, FD_CLOEXEC) != 0) {
@@ -80,7 +86,7 @@ Channel makeWritePerReadSocket() {
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) {
         throwSystemError("socketpair");
     }
-    return Channel{Descriptor{ends[0]}, Descriptor{ends[1]}};
+    return Channel{.parentEnd = Descriptor{ends[0]}, .childEnd = Descriptor{ends[1]}};
 }
 #endif
 
@@ -99,9 +105,6 @@ public:
     }
     void open(int standardStream, const char* path, int flags) {
         check(::posix_spawn_file_actions_addopen(&actions_, standardStream, path, flags, 0));
-    }
-    void close(int standardStream) {
-        check(::posix_spawn_file_actions_addclose(&actions_, standardStream));
     }
 
     [[nodiscard]] const posix_spawn_file_actions_t* actions() const { return &actions_; }
@@ -206,7 +209,10 @@ bool readToEnd(std::vector<Reading>& readings, Clock::time_point deadline) {
         nfds_t polledCount = 0; // counted, since nfds_t is not size_t everywhere
         for (Reading& reading : readings) {
             if (reading.open) {
-                polled.push_back(pollfd{reading.descriptor, POLLIN, 0});
+                pollfd entry{};
+                entry.fd = reading.descriptor;
+                entry.events = POLLIN;
+                polled.push_back(entry);
                 polledReadings.push_back(&reading);
                 ++polledCount;
             }
@@ -247,18 +253,14 @@ constexpr bool isLinux = false;
 std::optional<std::string> whyUnavailable(StandardOutput output) {
     switch (output) {
     case StandardOutput::Pipe:
-    case StandardOutput::Closed:
         return std::nullopt;
     case StandardOutput::WritePerRead:
         if (isLinux) {
             return std::nullopt;
         }
         return "needs a Linux SOCK_SEQPACKET socket, which keeps one write apart from the next";
-    case StandardOutput::DeviceFull:
-        if (isLinux) {
-            return std::nullopt;
-        }
-        return "needs Linux's /dev/full, on which every write fails";
+    case StandardOutput::Closed:
+        return "CTest sets a closed standard output up here: rectangle-demo.closed-output";
     case StandardOutput::ReaderGone:
         return "a write to a pipe with no reader raises SIGPIPE here, which ends the program as a "
                "pipeline expects";
@@ -270,50 +272,24 @@ std::string_view textLineEnd() {
     return "\n";
 }
 
-DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments,
-                const std::vector<std::string>& environment) {
-    if (const std::optional<std::string> why = whyUnavailable(output)) {
-        throw std::invalid_argument{*why};
-    }
-
+ChildRun runChild([[maybe_unused]] StandardOutput output,
+                  const std::vector<std::string>& environment, Clock::time_point deadline) {
     StandardStreams streams;
     streams.open(STDIN_FILENO, "/dev/null", O_RDONLY);
-
-    std::optional<Channel> outputChannel;
-    switch (output) {
-    case StandardOutput::Pipe:
-        outputChannel.emplace(makePipe());
-        break;
-    case StandardOutput::WritePerRead:
 #ifdef __linux__
-        outputChannel.emplace(makeWritePerReadSocket());
+    Channel outputChannel =
+        output == StandardOutput::WritePerRead ? makeWritePerReadSocket() : makePipe();
+#else
+    Channel outputChannel = makePipe();
 #endif
-        break;
-    case StandardOutput::Closed:
-        streams.close(STDOUT_FILENO);
-        break;
-    case StandardOutput::DeviceFull:
-        streams.open(STDOUT_FILENO, "/dev/full", O_WRONLY);
-        break;
-    case StandardOutput::ReaderGone:
-        break;
-    }
     Channel errorChannel = makePipe();
+    streams.give(outputChannel.childEnd.get(), STDOUT_FILENO);
     streams.give(errorChannel.childEnd.get(), STDERR_FILENO);
-    // Standard error first, then standard output where the child has one to read.
-    std::vector<Reading> readings{Reading{errorChannel.parentEnd.get(), {}}};
-    if (outputChannel) {
-        streams.give(outputChannel->childEnd.get(), STDOUT_FILENO);
-        readings.push_back(Reading{outputChannel->parentEnd.get(), {}});
-    }
 
     std::vector<std::string> argumentStrings{RECTANGLE_DEMO_PATH};
-    argumentStrings.insert(argumentStrings.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environmentStrings = environment;
     const std::vector<char*> argv = nullTerminated(argumentStrings);
     const std::vector<char*> envp = nullTerminated(environmentStrings);
-
-    const Clock::time_point deadline = Clock::now() + demoTimeout;
     pid_t pid = 0;
     const int spawnError = ::posix_spawn(&pid, RECTANGLE_DEMO_PATH, streams.actions(), nullptr,
                                          argv.data(), envp.data());
@@ -321,24 +297,17 @@ DemoRun runDemo(StandardOutput output, const std::vector<std::string>& arguments
         throw std::system_error{spawnError, std::generic_category(), demoStartFailure};
     }
     Child child{pid};
-    if (outputChannel) {
-        outputChannel->childEnd.close();
-    }
+    outputChannel.childEnd.close();
     errorChannel.childEnd.close();
 
-    DemoRun run;
+    std::vector<Reading> readings{
+        Reading{.descriptor = errorChannel.parentEnd.get(), .pieces = {}},
+        Reading{.descriptor = outputChannel.parentEnd.get(), .pieces = {}}};
+    ChildRun run;
     if (readToEnd(readings, deadline)) {
         run.exitStatus = child.wait(deadline);
     }
-    run.outputLimitReached =
-        std::any_of(readings.begin(), readings.end(),
-                    [](const Reading& reading) { return reading.size > demoOutputLimit; });
-    run.timedOut = !run.exitStatus && !run.outputLimitReached && Clock::now() >= deadline;
-    for (const std::string& piece : readings.front().pieces) {
-        run.standardError += piece;
-    }
-    if (outputChannel) {
-        run.outputReads = std::move(readings.back().pieces);
-    }
+    run.errorPieces = std::move(readings.front().pieces);
+    run.outputPieces = std::move(readings.back().pieces);
     return run;
 }

@@ -1,10 +1,11 @@
-#ifndef TESTS_PATTERN_COUT_RECORDER_HPP
-#define TESTS_PATTERN_COUT_RECORDER_HPP
+#ifndef TESTS_SUPPORT_COUT_RECORDER_HPP
+#define TESTS_SUPPORT_COUT_RECORDER_HPP
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <ios>
+#include <set>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ private:
     std::streambuf* replaced_;
     std::ios::iostate exceptions_;
     std::string text_;
-    std::vector<std::size_t> flushEnds_;
+    std::set<std::size_t> flushEnds_; // where the text stood at each flush
 };
 
 #endif

@@ -1,5 +1,5 @@
-#ifndef TESTS_CASE_NAME_HPP
-#define TESTS_CASE_NAME_HPP
+#ifndef TESTS_SUPPORT_CASE_NAME_HPP
+#define TESTS_SUPPORT_CASE_NAME_HPP
 
 #include <gtest/gtest.h>
 

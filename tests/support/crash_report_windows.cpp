@@ -1,4 +1,4 @@
-#include "crash_report.hpp"
+#include "support/crash_report.hpp"
 
 #include <windows.h>
 
@@ -15,9 +15,12 @@ LONG WINAPI onCrash(EXCEPTION_POINTERS* /*exception*/) {
 } // namespace
 
 void reportCrashes() {
+    // AddressSanitizer's report names the line that crashed, which says more than this one can.
+#ifndef __SANITIZE_ADDRESS__
     // Room on the stack for the report when the stack has overflowed.
     constexpr ULONG reportStack = 65536;
     ULONG reserve = reportStack;
     ::SetThreadStackGuarantee(&reserve);
     ::SetUnhandledExceptionFilter(onCrash);
+#endif
 }

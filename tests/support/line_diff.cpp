@@ -1,10 +1,12 @@
-#include "line_diff.hpp"
+#include "support/line_diff.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,0 +1,21 @@
+// A test that runs on without end, as one does when draw calls itself or loops, with std::cout
+// recorded as in the pattern tests and a line written but not flushed.
+#include "support/cout_recorder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+TEST(Runaway, IsStoppedByTheWatchdog) {
+    const CoutRecorder recorded;
+    std::cout << "a line, not flushed";
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+}
+
+} // namespace
