@@ -133,7 +133,7 @@ function(expect_same_run plain given what)
     if(NOT diff STREQUAL "" OR NOT plainError STREQUAL givenError
             OR NOT "${${plain}_STATUS}" STREQUAL "${${given}_STATUS}")
         string(CONCAT problem "${what} changes what rectangle-demo does, though it reads "
-            "none. Its output without, then with:\n\n${diff}"
+            "none. Its output without, then with:\n${diff}"
             "    standard error: ${plainError}, then ${givenError}\n"
             "    exit status: ${${plain}_STATUS}, then ${${given}_STATUS}")
         set(problem "${problem}" PARENT_SCOPE)
@@ -150,7 +150,7 @@ function(expect_reported_loss run)
         quoted("${error}" shown)
         string(CONCAT problem "rectangle-demo's output was lost, which it must say in one "
             "line \"rectangle-demo: ...\" on standard error, and exit with status 1. It exited "
-            "with status ${${run}_STATUS}, and wrote on standard error:\n\n    ${shown}")
+            "with status ${${run}_STATUS}, and wrote on standard error:\n    ${shown}")
         set(problem "${problem}" PARENT_SCOPE)
     endif()
 endfunction()
@@ -167,9 +167,9 @@ if(CASE STREQUAL "transcript")
     elseif(NOT diff STREQUAL "")
         file(RELATIVE_PATH shown "${CMAKE_CURRENT_LIST_DIR}/../.." "${EXPECTED}")
         string(CONCAT problem "rectangle-demo's transcript differs from the expected one, "
-            "${shown}:\n\n${diff}\nA fault in shapes/ shows in the pattern tests too, which say more: read "
-            "their failures first. If only this test fails, the change is in app/main.cpp: where "
-            "it is meant, change the expected transcript to match.")
+            "${shown}:\n${diff}A fault in shapes/ shows in the pattern tests too, which say "
+            "more: read their failures first. If only this test fails, the change is in "
+            "app/main.cpp: where it is meant, change the expected transcript to match.")
     elseif(NOT plain_LINE_ENDS STREQUAL expectedEnds)
         string(REGEX REPLACE "L" "" crlf "${plain_LINE_ENDS}")
         string(REGEX REPLACE "C" "" lf "${plain_LINE_ENDS}")
@@ -181,7 +181,7 @@ if(CASE STREQUAL "transcript")
     elseif(NOT plain_ERROR STREQUAL "" OR NOT plain_STATUS EQUAL 0)
         quoted("${plain_ERROR}" shown)
         string(CONCAT problem "rectangle-demo wrote the transcript, but exited with status "
-            "${plain_STATUS}, and wrote on standard error:\n\n    ${shown}")
+            "${plain_STATUS}, and wrote on standard error:\n    ${shown}")
     endif()
 elseif(CASE STREQUAL "arguments-ignored")
     run(plain)
