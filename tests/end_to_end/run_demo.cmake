@@ -166,10 +166,9 @@ if(CASE STREQUAL "transcript")
     if(problem)
     elseif(NOT diff STREQUAL "")
         file(RELATIVE_PATH shown "${CMAKE_CURRENT_LIST_DIR}/../.." "${EXPECTED}")
-        string(CONCAT problem "rectangle-demo's transcript differs from the expected one, "
-            "${shown}:\n${diff}A fault in shapes/ shows in the pattern tests too, which say "
-            "more: read their failures first. If only this test fails, the change is in "
-            "app/main.cpp: where it is meant, change the expected transcript to match.")
+        string(CONCAT problem "rectangle-demo's transcript differs from the expected one:\n"
+            "${diff}Read the pattern tests' failures first. For a change to app/main.cpp that "
+            "is meant, make ${shown} match it.")
     elseif(NOT plain_LINE_ENDS STREQUAL expectedEnds)
         string(REGEX REPLACE "L" "" crlf "${plain_LINE_ENDS}")
         string(REGEX REPLACE "C" "" lf "${plain_LINE_ENDS}")
