@@ -124,20 +124,20 @@ TEST(AdapterLayout, IsTheOneTheReadmeShows) {
 }
 
 // Where the layout holds, corners that are not where it puts them are wrong values, not a layout
-// that has moved.
+// that has moved; where it does not, the test above says so.
 TEST(AdapterLayout, HasTheCornersWhereTheReadmeShows) {
     if constexpr (!is64Bit) {
         GTEST_SKIP() << notA64BitAbi;
     } else {
         const CoutRecorder recorded;
         const RectangleAdapter adapter{120, 200, 60, 40};
-        const bool layoutHolds =
-            sizeof(RectangleAdapter) == adapterSize && legacyOffsetOf(adapter) == legacyOffset;
+        if (sizeof(RectangleAdapter) != adapterSize || legacyOffsetOf(adapter) != legacyOffset) {
+            GTEST_SKIP() << "the layout has moved, as AdapterLayout.IsTheOneTheReadmeShows says";
+        }
 
         EXPECT_EQ((bytesAt<std::array<int, 4>>(adapter, legacyOffset)),
                   (std::array{120, 200, 180, 240}))
-            << (layoutHolds ? wrongCorners : readmeSection)
-            << (layoutHolds ? "" : "The four corners after the LegacyRectangle part's offset");
+            << wrongCorners;
     }
 }
 
@@ -150,7 +150,8 @@ TEST(ObjectFormLayout, IsTheOneTheReadmeShows) {
         const ObjectFormAdapter adapter{adaptee};
         const Rectangle& asInterface = adapter;
 
-        EXPECT_EQ(sizeof(ObjectFormAdapter), objectFormSize) << readmeSection << "Its size";
+        // Its size first, since the pointer is read from the object's bytes.
+        ASSERT_EQ(sizeof(ObjectFormAdapter), objectFormSize) << readmeSection << "Its size";
         EXPECT_EQ(address(&asInterface) - address(&adapter), interfaceOffset)
             << readmeSection << "The offset of its Rectangle part";
         EXPECT_EQ(bytesAt<std::uintptr_t>(adapter, adapteeOffset), address(&adaptee))
