@@ -14,15 +14,15 @@ namespace {
 [[noreturn]] void onCrash(int /*signal*/) {
     // Only calls that are safe in a signal handler.
     [[maybe_unused]] const ssize_t written =
-        ::write(STDERR_FILENO, crashReport.data(), crashReport.size());
-    ::_exit(EXIT_FAILURE);
+        write(STDERR_FILENO, crashReport.data(), crashReport.size());
+    _exit(EXIT_FAILURE);
 }
 
 // A sanitizer built in has put its own handler in place before main: its report names the line
 // that crashed, which says more than this one can.
 bool handledAlready() {
     struct sigaction current = {};
-    ::sigaction(SIGSEGV, nullptr, &current);
+    sigaction(SIGSEGV, nullptr, &current);
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access): POSIX declares it in a union.
     return (current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler != SIG_DFL;
 }
@@ -39,14 +39,14 @@ void reportCrashes() {
     stack_t stack{};
     stack.ss_sp = handlerStack.data();
     stack.ss_size = handlerStack.size();
-    ::sigaltstack(&stack, nullptr);
+    sigaltstack(&stack, nullptr);
 
     struct sigaction action = {};
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access): POSIX declares it in a union.
     action.sa_handler = onCrash;
     action.sa_flags = SA_ONSTACK;
-    ::sigemptyset(&action.sa_mask);
+    sigemptyset(&action.sa_mask);
     for (const int signal : {SIGSEGV, SIGBUS}) {
-        ::sigaction(signal, &action, nullptr);
+        sigaction(signal, &action, nullptr);
     }
 }
