@@ -1,13 +1,24 @@
 # cmake -D CASE=NAME -D PROGRAM=PATH [-D EMULATOR=COMMAND] -D EXPECTED=FILE -D LINE_END=LF|CRLF
-#       -D SECONDS=N -P run_demo.cmake
-# Runs the built rectangle-demo as a process, through EMULATOR where there is one, and checks one
-# case of what it does; fails with what differs. The cases:
-#   transcript            it writes the expected transcript, nothing on standard error, status 0
-#   arguments-ignored     with arguments it does what it does with none
-#   environment-ignored   in an empty environment with variables set, it does what it does in an
-#                         empty one (POSIX: env -i)
-#   closed-output         with no standard output at all, it says so in one line and fails (POSIX)
-#   full-output           with every write failing (/dev/full), it says so in one line and fails
+#       -D SECONDS=N [-D WRITE_PER_READ=PATH] [-D FILE_SIZE_LIMIT=PATH] [-D WINDOWS_LAUNCH=PATH]
+#       [-D FLOOR=PATH] [-D SANITIZED=ON|OFF] -P run_demo.cmake
+# Runs the built rectangle-demo as a process, through EMULATOR where there is one, in one case, and
+# fails with the rule that the run broke and what it did instead. Where neither this script nor a
+# POSIX shell can set a case up, a launcher does (the PATHs above, built where they can work): it
+# runs the program and hands back what it wrote, what it wrote on standard error and how it ended,
+# and this script judges. A case that cannot be set up here is skipped, and says why. The cases:
+#   transcript           it writes the expected transcript, nothing on standard error, status 0
+#   arguments-ignored    with arguments it does what it does with none
+#   environment-ignored  with variables set it does what it does in an empty environment
+#   each-line-flushed    no write holds more than one line (Linux: a socket keeps writes apart)
+#   whole-line-writes    each write is one whole line, the transcript's lines in order (Linux)
+#   stdin-never-read     with a standard input that stays open, it ends all the same (POSIX host)
+#   closed-output        with no standard output, it says so in one line and fails (POSIX host)
+#   null-output          the same with a null standard output handle (Windows)
+#   reader-gone          with a pipe whose reader has gone, likewise (Windows)
+#   full-output          with every write failing (/dev/full), likewise
+#   draw-lines-lost      with room for the first two lines only, likewise (POSIX)
+#   no-file-opened       it opens and reads no more than FLOOR, which only writes the transcript
+#                        (Linux, strace)
 cmake_minimum_required(VERSION 3.25)
 set(stopped "does something loop or recurse without end (draw calling itself, say)?")
 set(program ${EMULATOR} "${PROGRAM}")
@@ -19,14 +30,23 @@ else()
     set(nothingToRead /dev/null)
 endif()
 
-# Runs the program, after the command PREFIX... where given, and with arguments where asked for,
-# and sets <result>_OUTPUT, _ERROR and _STATUS, or `problem` when it did not end by itself. Its
-# output goes to a file, of which only the start is read: a program that writes without end
-# writes until the timeout. CMake drops the CR of each CRLF that it reads as text, so the line
-# ends that the program wrote are read apart, from the file's bytes, into <result>_LINE_ENDS: C
-# for each CRLF, L for each LF alone.
+# Ends the case as skipped, saying why, in the pieces given: CTest reads the line. A macro, so that
+# its return() ends the script.
+macro(skip)
+    string(CONCAT why ${ARGV})
+    message(STATUS "Skipped: ${why}")
+    return()
+endmacro()
+
+# Runs COMMAND (by default the program, through the emulator), or the program with arguments where
+# asked for, its standard input from INPUT (by default nothing to read), and sets <result>_OUTPUT,
+# _ERROR and _STATUS, or `problem` when it did not end by itself. Its output goes to OUTPUT, by
+# default a file, of which only the start is read: a program that writes without end writes until
+# the timeout. CMake drops the CR of each CRLF that it reads as text, so the line ends that the
+# program wrote are read apart, from the file's bytes, into <result>_LINE_ENDS: C for each CRLF, L
+# for each LF alone.
 function(run result)
-    cmake_parse_arguments(PARSE_ARGV 1 run "WITH_ARGUMENTS" "OUTPUT" "PREFIX")
+    cmake_parse_arguments(PARSE_ARGV 1 run "WITH_ARGUMENTS" "OUTPUT;INPUT" "COMMAND")
     if(problem)
         return()
     endif()
@@ -34,14 +54,20 @@ function(run result)
     if(NOT run_OUTPUT)
         set(run_OUTPUT "${CASE}.${result}.out")
     endif()
+    if(NOT run_INPUT)
+        set(run_INPUT ${nothingToRead})
+    endif()
+    if(NOT run_COMMAND)
+        set(run_COMMAND ${program})
+    endif()
     set(errorFile "${CASE}.${result}.err")
-    set(options INPUT_FILE ${nothingToRead} OUTPUT_FILE "${run_OUTPUT}" ERROR_FILE "${errorFile}"
+    set(options INPUT_FILE "${run_INPUT}" OUTPUT_FILE "${run_OUTPUT}" ERROR_FILE "${errorFile}"
         RESULT_VARIABLE status TIMEOUT ${SECONDS})
     if(run_WITH_ARGUMENTS)
         # Written out, since a list would drop the empty one.
         execute_process(COMMAND ${program} --help -v "" "120 200 60 40" [["a\"]] ${options})
     else()
-        execute_process(COMMAND ${run_PREFIX} ${program} ${options})
+        execute_process(COMMAND ${run_COMMAND} ${options})
     endif()
     set(output "")
     set(ends "")
@@ -141,18 +167,56 @@ function(expect_same_run plain given what)
 endfunction()
 
 # Sets `problem` unless the run reported its lost output in one line of standard error, and failed.
-function(expect_reported_loss run)
+# LOST says what was lost.
+function(expect_reported_loss run lost)
     if(problem)
         return()
     endif()
     set(error "${${run}_ERROR}")
     if(NOT ${run}_STATUS EQUAL 1 OR NOT error MATCHES "^rectangle-demo: [^\n]*\n$")
         quoted("${error}" shown)
-        string(CONCAT problem "rectangle-demo's output was lost, which it must say in one "
-            "line \"rectangle-demo: ...\" on standard error, and exit with status 1. It exited "
-            "with status ${${run}_STATUS}, and wrote on standard error:\n    ${shown}")
+        string(CONCAT problem "${lost}. Output that is lost, anywhere in the transcript, "
+            "rectangle-demo must report in one line \"rectangle-demo: ...\" on standard error, "
+            "and exit with status 1. It exited with status ${${run}_STATUS}, and wrote on "
+            "standard error:\n    ${shown}")
         set(problem "${problem}" PARENT_SCOPE)
     endif()
+endfunction()
+
+# The pieces that write-per-read handed back, each after a line with its length in bytes, as
+# <result>_1, <result>_2 and so on, and their number as <result>_COUNT.
+function(unframe framed result)
+    set(count 0)
+    while(framed MATCHES "^([0-9]+)\n")
+        set(length ${CMAKE_MATCH_1})
+        take_line(framed ignored)
+        math(EXPR count "${count} + 1")
+        string(SUBSTRING "${framed}" 0 ${length} piece)
+        set(${result}_${count} "${piece}" PARENT_SCOPE)
+        string(LENGTH "${framed}" left)
+        if(length GREATER_EQUAL left)
+            break()
+        endif()
+        string(SUBSTRING "${framed}" ${length} -1 framed)
+    endwhile()
+    set(${result}_COUNT ${count} PARENT_SCOPE)
+endfunction()
+
+# What the traced run of RESULT opened, and whether it read its standard input, one a line, in
+# <result>_DID: strace's trace, left in TRACE, read so.
+function(opened trace result)
+    file(STRINGS "${trace}" calls)
+    file(REMOVE "${trace}")
+    set(did "")
+    foreach(call IN LISTS calls)
+        if(call MATCHES "^(open|openat|openat2|creat)\\([^\"]*\"([^\"]*)\"")
+            list(APPEND did "opened ${CMAKE_MATCH_2}")
+        elseif(call MATCHES "^read\\(0,")
+            list(APPEND did "read its standard input")
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES did)
+    set(${result}_DID "${did}" PARENT_SCOPE)
 endfunction()
 
 set(problem "")
@@ -187,20 +251,163 @@ elseif(CASE STREQUAL "arguments-ignored")
     run(given WITH_ARGUMENTS)
     expect_same_run(plain given "Giving it arguments")
 elseif(CASE STREQUAL "environment-ignored")
-    run(plain PREFIX env -i)
-    run(given PREFIX env -i LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 POSIXLY_CORRECT=1)
+    set(variables LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 POSIXLY_CORRECT=1)
+    if(WINDOWS_LAUNCH)
+        run(plain COMMAND ${EMULATOR} "${WINDOWS_LAUNCH}" environment "${PROGRAM}")
+        run(given COMMAND ${EMULATOR} "${WINDOWS_LAUNCH}" environment "${PROGRAM}" ${variables})
+    elseif(EMULATOR)
+        skip("env -i would take away what the emulator needs too (Wine its prefix)")
+    elseif(CMAKE_HOST_UNIX)
+        run(plain COMMAND env -i "${PROGRAM}")
+        run(given COMMAND env -i ${variables} "${PROGRAM}")
+    else()
+        skip("needs env -i, or windows-launch on Windows, to give it an environment of its own")
+    endif()
     expect_same_run(plain given "Setting environment variables")
+elseif(CASE STREQUAL "each-line-flushed" OR CASE STREQUAL "whole-line-writes")
+    if(NOT WRITE_PER_READ)
+        skip("needs a Linux SOCK_SEQPACKET socket, which keeps one write apart from the next")
+    endif()
+    run(reads COMMAND ${EMULATOR} "${WRITE_PER_READ}" "${PROGRAM}")
+    unframe("${reads_OUTPUT}" read)
+    set(written 0)
+    foreach(number RANGE 1 ${read_COUNT})
+        if(problem OR read_COUNT EQUAL 0) # RANGE 1 0 counts down
+            break()
+        endif()
+        set(piece "${read_${number}}")
+        quoted("${piece}" shown)
+        string(REGEX MATCHALL "\n" ends "${piece}")
+        list(LENGTH ends lines)
+        math(EXPR written "${written} + ${lines}")
+        if(lines GREATER 1)
+            string(CONCAT problem "Each line is flushed when it ends, so that it reaches its "
+                "reader before the next one starts; but write ${number} held ${lines} lines:\n"
+                "    ${shown}\n"
+                "The first of them was not flushed: '\\n' ends a line, std::endl ends it and "
+                "flushes it.")
+        elseif(CASE STREQUAL "whole-line-writes" AND NOT piece MATCHES "\n$")
+            string(CONCAT problem "Each line reaches its reader whole, in one write; but write "
+                "${number} was only the start of a line:\n"
+                "    ${shown}\n"
+                "A line is flushed once, at its end, by std::endl: a std::flush before that "
+                "sends the line's start on its own, and the line reaches its reader in two "
+                "writes.")
+        endif()
+    endforeach()
+    # What the lines say is the transcript case's to judge; here, that they all came.
+    file(READ "${EXPECTED}" expected)
+    string(REGEX MATCHALL "\n" ends "${expected}")
+    list(LENGTH ends expectedLines)
+    if(problem)
+    elseif(NOT written EQUAL expectedLines OR NOT reads_STATUS EQUAL 0)
+        string(CONCAT problem "Read one write at a time, rectangle-demo wrote ${written} lines, "
+            "where the transcript has ${expectedLines}, and exited with status ${reads_STATUS}.")
+    endif()
+elseif(CASE STREQUAL "stdin-never-read")
+    if(NOT CMAKE_HOST_UNIX)
+        skip("needs a POSIX shell and mkfifo, to give it a standard input that stays open")
+    endif()
+    # The writer, a sleep that outlives the run and writes nothing, holds the pipe open; the
+    # shell says which process it is, and becomes the program.
+    set(fifo "${CASE}.fifo")
+    set(writer "${CASE}.writer")
+    file(REMOVE "${fifo}" "${writer}")
+    math(EXPR writerSeconds "${SECONDS} * 2")
+    string(CONCAT stopped "its standard input was a pipe that stays open and empty, from which it "
+        "reads nothing: does it wait for a key or a line before it ends (std::cin.get(), say), "
+        "or loop or recurse without end?")
+    run(waiting COMMAND sh -c [[mkfifo "$0" && { sleep "$1" >"$0" & echo $! >"$2"; } &&
+        shift 2 && exec "$@" <"$0"]] "${fifo}" ${writerSeconds} "${writer}" ${program})
+    if(EXISTS "${writer}")
+        file(STRINGS "${writer}" writerPid)
+        execute_process(COMMAND kill ${writerPid} ERROR_QUIET)
+    endif()
+    file(REMOVE "${fifo}" "${writer}")
+    run(plain)
+    expect_same_run(plain waiting "A standard input that stays open")
 elseif(CASE STREQUAL "closed-output")
-    run(closed PREFIX sh -c [[exec "$0" "$@" >&-]])
-    expect_reported_loss(closed)
+    if(NOT CMAKE_HOST_UNIX)
+        skip("needs a POSIX shell to close standard output, and null-output is this case on "
+            "Windows")
+    endif()
+    run(closed COMMAND sh -c [[exec "$0" "$@" >&-]] ${program})
+    expect_reported_loss(closed "With no standard output, the whole transcript was lost")
+elseif(CASE STREQUAL "null-output" OR CASE STREQUAL "reader-gone")
+    if(NOT WINDOWS_LAUNCH AND CASE STREQUAL "null-output")
+        skip("a Windows case, a program started without a standard output handle: "
+            "closed-output is this case here")
+    elseif(NOT WINDOWS_LAUNCH)
+        skip("a write to a pipe with no reader raises SIGPIPE here, which ends the program as a "
+            "pipeline expects")
+    endif()
+    run(lost COMMAND ${EMULATOR} "${WINDOWS_LAUNCH}" ${CASE} "${PROGRAM}")
+    if(CASE STREQUAL "null-output")
+        expect_reported_loss(lost "With a null standard output, the whole transcript was lost")
+    else()
+        expect_reported_loss(lost "Its reader gone, the whole transcript was lost")
+    endif()
 elseif(CASE STREQUAL "full-output")
     if(NOT EXISTS /dev/full)
-        message(STATUS "Skipped: needs /dev/full, on which every write fails, which this host "
-            "lacks")
-        return()
+        skip("needs /dev/full, on which every write fails, which this host lacks")
     endif()
     run(full OUTPUT /dev/full)
-    expect_reported_loss(full)
+    expect_reported_loss(full "On /dev/full, every write failed")
+elseif(CASE STREQUAL "draw-lines-lost")
+    if(NOT FILE_SIZE_LIMIT)
+        skip("needs setrlimit(RLIMIT_FSIZE), a POSIX call, to limit the size of the file it "
+            "writes")
+    endif()
+    file(STRINGS "${EXPECTED}" firstLines LIMIT_COUNT 2)
+    list(JOIN firstLines "\n" room)
+    string(LENGTH "${room}\n" bytes)
+    run(limited COMMAND ${EMULATOR} "${FILE_SIZE_LIMIT}" ${bytes} "${PROGRAM}")
+    string(CONCAT lost "Its output went to a file with room for the first two lines (${bytes} "
+        "bytes) only: lines 3 and 4, the draw's, were lost")
+    expect_reported_loss(limited "${lost}")
+elseif(CASE STREQUAL "no-file-opened")
+    find_program(STRACE strace)
+    if(NOT CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
+        skip("needs Linux's strace, to see the files that a program opens")
+    elseif(EMULATOR)
+        skip("strace would see the files of the emulator, not only the program's")
+    elseif(SANITIZED)
+        skip("a sanitizer is built in, and LeakSanitizer does not run under strace's ptrace")
+    elseif(NOT STRACE)
+        skip("needs strace (Debian, Ubuntu: strace), to see the files that a program opens")
+    endif()
+    # In a locale that exists, and with input to read, so that reading either would show.
+    set(trace ${CMAKE_COMMAND} -E env LANG=C.UTF-8 LC_ALL=C.UTF-8 "${STRACE}" -qq
+        "-e" "trace=/^(open|openat|openat2|creat|read)$")
+    run(floor COMMAND ${trace} -o "${CASE}.floor.trace" "${FLOOR}" INPUT "${EXPECTED}")
+    if(problem OR NOT floor_STATUS EQUAL 0)
+        skip("strace could not trace a program here: ${floor_ERROR}${problem}")
+    endif()
+    run(demo COMMAND ${trace} -o "${CASE}.demo.trace" "${PROGRAM}" INPUT "${EXPECTED}")
+    if(NOT problem AND NOT demo_STATUS EQUAL 0)
+        set(problem "Traced, rectangle-demo exited with status ${demo_STATUS}.")
+    elseif(NOT problem)
+        opened("${CASE}.floor.trace" floor)
+        opened("${CASE}.demo.trace" demo)
+        set(beyond ${demo_DID})
+        if(floor_DID)
+            list(REMOVE_ITEM beyond ${floor_DID})
+        endif()
+        list(LENGTH beyond count)
+        if(count GREATER 5)
+            math(EXPR more "${count} - 5")
+            list(SUBLIST beyond 0 5 beyond)
+            list(APPEND beyond "and ${more} more")
+        endif()
+        if(beyond)
+            list(JOIN beyond "\n    " beyond)
+            string(CONCAT problem "rectangle-demo takes no input: it opens no file and reads no "
+                "standard input beyond what the C++ runtime does for a program that only writes "
+                "its four lines. But it also:\n    ${beyond}\n"
+                "A locale (std::setlocale, std::locale(\"\")) opens the locale's files, and "
+                "std::cin reads standard input.")
+        endif()
+    endif()
 else()
     set(problem "no case is named '${CASE}'")
 endif()
