@@ -75,6 +75,9 @@ static_assert(!CanDynamicCast<RectangleAdapter, LegacyRectangle>,
 static_assert(!CanOldDraw<RectangleAdapter>,
               "clients draw an adapter through Rectangle only: inherit LegacyRectangle privately, "
               "so that oldDraw cannot be called on an adapter");
+static_assert(!std::has_virtual_destructor_v<RectangleAdapter>,
+              "RectangleAdapter's one virtual operation is draw: it is final and never destroyed "
+              "through a base, so its destructor is not virtual");
 static_assert(std::is_final_v<RectangleAdapter>,
               "RectangleAdapter is final: nothing derives from it, so it is never destroyed as a "
               "base");

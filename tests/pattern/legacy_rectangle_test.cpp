@@ -52,6 +52,17 @@ TEST_P(LegacyRectangleTest, EachOldDrawWritesTheSameLineFlushed) {
     EXPECT_TRUE(cout_.wrote({createLine(), oldDrawLine(), oldDrawLine()}));
 }
 
+// Destroyed while std::cout is still recorded, unlike the fixture's own rectangle.
+TEST_P(LegacyRectangleTest, DestructionWritesNothing) {
+    {
+        const LegacyRectangle destroyed{GetParam().startX, GetParam().startY, GetParam().endX,
+                                        GetParam().endY};
+    }
+
+    EXPECT_TRUE(cout_.wrote({createLine(), createLine()}))
+        << "only the constructor writes: a LegacyRectangle is destroyed without a line";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Corners, LegacyRectangleTest,
     testing::Values(CornersCase{"Ordinary", 120, 200, 180, 240, "(120,200) => (180,240)"},

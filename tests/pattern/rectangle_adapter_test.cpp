@@ -58,6 +58,19 @@ TEST_P(RectangleAdapterTest, ConstructionWritesTheLegacyLineThenItsOwnEachFlushe
     EXPECT_TRUE(cout_.wrote({legacyCreateLine(), adapterCreateLine()}));
 }
 
+// Destroyed while std::cout is still recorded, unlike the fixture's own adapter.
+TEST_P(RectangleAdapterTest, DestructionWritesNothing) {
+    {
+        const RectangleAdapter destroyed{GetParam().x, GetParam().y, GetParam().width,
+                                         GetParam().height};
+    }
+
+    EXPECT_TRUE(cout_.wrote(
+        {legacyCreateLine(), adapterCreateLine(), legacyCreateLine(), adapterCreateLine()}))
+        << "only the constructors write: an adapter, and its legacy part, are destroyed without a "
+           "line";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sizes, RectangleAdapterTest,
     testing::Values(SizeCase{"Ordinary", 120, 200, 60, 40, "(120,200) => (180,240)",

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <iostream>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,25 +25,48 @@ CoutRecorder::~CoutRecorder() {
 
 testing::AssertionResult CoutRecorder::wrote(const std::vector<std::string>& expected) const {
     std::vector<std::string> written;
-    std::vector<bool> flushed;
+    std::vector<std::size_t> lineEnds; // where each line ends in the text
     for (std::size_t start = 0; start < text_.size();) {
         const std::size_t newline = text_.find('\n', start);
         const std::size_t end = newline == std::string::npos ? text_.size() : newline + 1;
         written.push_back(text_.substr(start, end - start));
-        flushed.push_back(flushEnds_.contains(end));
+        lineEnds.push_back(end);
         start = end;
     }
     if (const std::string diff = lineDiff(expected, written); !diff.empty()) {
         return testing::AssertionFailure() << diff;
     }
-    for (std::size_t i = 0; i < flushed.size(); ++i) {
-        if (!flushed[i]) {
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const std::size_t start = lineEnds[i] - written[i].size();
+        const auto flushed = [&](std::size_t at) { return std::ranges::count(flushes_, at); };
+        for (std::size_t at = start + 1; at < lineEnds[i]; ++at) {
+            if (flushed(at) != 0) {
+                return testing::AssertionFailure()
+                       << "line " << i + 1 << " is right, but it was flushed before its end, after "
+                       << testing::PrintToString(written[i].substr(0, at - start))
+                       << ": a line is flushed once, at its end, by std::endl; a std::flush "
+                          "before that sends the line's start on its own";
+            }
+        }
+        if (flushed(lineEnds[i]) == 0) {
             return testing::AssertionFailure()
                    << "line " << i + 1 << " is right, but it was not flushed when it ended, "
                    << testing::PrintToString(written[i])
                    << ": a line ended by '\\n' waits in the stream's buffer; std::endl ends it "
                       "and flushes it";
         }
+        if (flushed(lineEnds[i]) > 1) {
+            return testing::AssertionFailure()
+                   << "line " << i + 1 << " is right, but it was flushed " << flushed(lineEnds[i])
+                   << " times at its end, " << testing::PrintToString(written[i])
+                   << ": std::endl flushes already, so a std::flush after it is one too many";
+        }
+    }
+    if (flushes_.size() != written.size()) { // the one place left: before any text
+        return testing::AssertionFailure()
+               << "std::cout was flushed " << flushes_.size() << " times for " << written.size()
+               << " lines, the first time before anything was written: a line is flushed once, at "
+                  "its end";
     }
     return testing::AssertionSuccess();
 }
@@ -61,6 +84,6 @@ CoutRecorder::int_type CoutRecorder::overflow(int_type character) {
 }
 
 int CoutRecorder::sync() {
-    flushEnds_.insert(text_.size());
+    flushes_.push_back(text_.size());
     return 0;
 }

@@ -5,13 +5,13 @@
 
 #include <cstddef>
 #include <ios>
-#include <set>
 #include <streambuf>
 #include <string>
 #include <vector>
 
 // Takes the place of std::cout's buffer for its lifetime and records what is written to it and
-// where each flush falls, so that a test can see not only the text but that every line was flushed.
+// where each flush falls, so that a test can see not only the text but that every line was flushed
+// once, at its end.
 // It records a bounded amount: beyond that, the write that goes on throws, so that a shape that
 // writes without end fails its test at once rather than filling the memory.
 class CoutRecorder final : public std::streambuf {
@@ -25,8 +25,8 @@ public:
     CoutRecorder& operator=(CoutRecorder&&) = delete;
     ~CoutRecorder() override;
 
-    // Whether exactly these lines were written, each flushed as soon as it ended; when not, what
-    // differs, line by line.
+    // Whether exactly these lines were written, each flushed once, as soon as it ended, and nothing
+    // flushed elsewhere; when not, what differs, line by line, or which flush is wrong.
     [[nodiscard]] testing::AssertionResult wrote(const std::vector<std::string>& expected) const;
 
 protected:
@@ -37,7 +37,7 @@ private:
     std::streambuf* replaced_;
     std::ios::iostate exceptions_;
     std::string text_;
-    std::set<std::size_t> flushEnds_; // where the text stood at each flush
+    std::vector<std::size_t> flushes_; // where the text stood at each flush, in order
 };
 
 #endif
