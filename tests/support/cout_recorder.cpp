@@ -36,14 +36,16 @@ testing::AssertionResult CoutRecorder::wrote(const std::vector<std::string>& exp
     if (const std::string diff = lineDiff(expected, written); !diff.empty()) {
         return testing::AssertionFailure() << diff;
     }
+    const auto flushed = [this](std::size_t position) {
+        return std::count(flushes_.begin(), flushes_.end(), position);
+    };
     for (std::size_t i = 0; i < written.size(); ++i) {
         const std::size_t start = lineEnds[i] - written[i].size();
-        const auto flushed = [&](std::size_t at) { return std::ranges::count(flushes_, at); };
-        for (std::size_t at = start + 1; at < lineEnds[i]; ++at) {
-            if (flushed(at) != 0) {
+        for (std::size_t position = start + 1; position < lineEnds[i]; ++position) {
+            if (flushed(position) != 0) {
                 return testing::AssertionFailure()
                        << "line " << i + 1 << " is right, but it was flushed before its end, after "
-                       << testing::PrintToString(written[i].substr(0, at - start))
+                       << testing::PrintToString(written[i].substr(0, position - start))
                        << ": a line is flushed once, at its end, by std::endl; a std::flush "
                           "before that sends the line's start on its own";
             }
