@@ -1,6 +1,7 @@
 # cmake -P cmake/CheckReadme.cmake, from the top of the project: fails when a block of README.md
-# that follows a line <!-- same as FILE --> does not show FILE as it is, line for line: the
-# transcript that the tests expect, the code that they compile.
+# that follows a line <!-- same as FILE --> does not show FILE as it is, line for line (the
+# transcript that the tests expect, the code that they compile), or when the packages it tells a
+# newcomer to install are not those of .ci/newcomer-packages.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(top "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
@@ -9,6 +10,14 @@ include("${CMAKE_CURRENT_LIST_DIR}/TakeLine.cmake")
 file(READ "${top}/README.md" readme)
 set(number 0)
 set(problems "")
+
+# The Debian packages that a newcomer installs, which .ci/newcomer-packages lists for CI too.
+file(STRINGS "${top}/.ci/newcomer-packages" packages LIMIT_COUNT 1)
+string(FIND "${readme}" "`sudo apt install ${packages}`" found)
+if(found EQUAL -1)
+    string(APPEND problems "README.md names other packages to install than .ci/newcomer-packages "
+        "does: make it say `sudo apt install ${packages}`\n")
+endif()
 while(NOT readme STREQUAL "")
     take_line(readme line)
     math(EXPR number "${number} + 1")
@@ -51,6 +60,6 @@ while(NOT readme STREQUAL "")
 endwhile()
 if(NOT problems STREQUAL "")
     message(NOTICE "${problems}")
-    message(FATAL_ERROR "README.md does not show what it quotes as it stands: see above.")
+    message(FATAL_ERROR "README.md does not show what it quotes, or names, as it stands: see above.")
 endif()
-message(STATUS "README.md shows each file it quotes as it is")
+message(STATUS "README.md shows each file it quotes as it is, and the packages to install")

@@ -1,5 +1,6 @@
 # How the project's own code is built: its warnings, hardening, sanitizers and clang-tidy, given to
-# each of its targets by rectangle_demo_own_code(). What other files need of it:
+# each of its targets by rectangle_demo_own_code(), and Release where a single-config generator is
+# given no build type. What other files need of it:
 # - RECTANGLE_DEMO_SANITIZED (an internal cache variable): whether a sanitizer is built in, asked
 #   for in RECTANGLE_DEMO_SANITIZERS or in the user's own flags;
 # - the global property RECTANGLE_DEMO_SUMMARY, to which this module adds what it chose, for the
@@ -51,8 +52,12 @@ if(MINGW)
 endif()
 
 # The configurations whose flags CMake knows, and the user's flags for each: CMAKE_CXX_FLAGS (where
-# CXXFLAGS ends up) and CMAKE_CXX_FLAGS_<CONFIG>.
+# CXXFLAGS ends up) and CMAKE_CXX_FLAGS_<CONFIG>. Without a build type a single-config generator
+# builds unoptimised; the program is meant to be fast, so that is Release.
 get_property(multiConfig GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+if(NOT multiConfig AND NOT CMAKE_BUILD_TYPE)
+    set(CMAKE_BUILD_TYPE Release CACHE STRING "Choose the type of build" FORCE)
+endif()
 if(multiConfig)
     set(knownConfigs ${CMAKE_CONFIGURATION_TYPES})
 else()

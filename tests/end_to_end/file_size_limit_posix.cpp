@@ -13,9 +13,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <span>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 namespace {
@@ -32,9 +32,10 @@ namespace {
 int main(int argc, char** argv) {
     const std::span arguments{argv, static_cast<std::size_t>(argc)};
     rlim_t bytes = 0;
-    const std::string_view size = arguments.size() == 3 ? arguments[1] : "";
-    if (const auto parsed = std::from_chars(size.data(), size.data() + size.size(), bytes);
-        size.empty() || parsed.ec != std::errc{} || parsed.ptr != size.data() + size.size()) {
+    const std::string size = arguments.size() == 3 ? arguments[1] : "";
+    const char* const end = std::to_address(size.end());
+    if (const auto parsed = std::from_chars(size.c_str(), end, bytes);
+        size.empty() || parsed.ec != std::errc{} || parsed.ptr != end) {
         std::fputs("usage: file-size-limit BYTES PROGRAM\n", stderr);
         return EXIT_FAILURE;
     }

@@ -20,6 +20,10 @@
 #   no-file-opened       it opens and reads no more than FLOOR, which only writes the transcript
 #                        (Linux, strace)
 cmake_minimum_required(VERSION 3.25)
+if(NOT EXISTS "${PROGRAM}")
+    message(FATAL_ERROR "There is no ${PROGRAM} to run: the target rectangle-demo builds it, and "
+        "its install rule, in app/CMakeLists.txt, installs it.")
+endif()
 set(stopped "does something loop or recurse without end (draw calling itself, say)?")
 set(program ${EMULATOR} "${PROGRAM}")
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/TakeLine.cmake")

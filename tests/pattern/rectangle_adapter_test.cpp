@@ -39,7 +39,7 @@ protected:
     [[nodiscard]] static std::string legacyDrawLine() {
         return "LegacyRectangle:  oldDraw.  " + GetParam().corners + "\n";
     }
-    inline static const std::string adapterDrawLine = "RectangleAdapter: draw.\n";
+    static constexpr const char* adapterDrawLine = "RectangleAdapter: draw.\n";
 
     CoutRecorder cout_;
     RectangleAdapter adapter_{GetParam().x, GetParam().y, GetParam().width, GetParam().height};

@@ -45,7 +45,8 @@ const LegacyRectangle* legacyPartOf(const RectangleAdapter& adapter) {
 #pragma warning(push)
 #pragma warning(disable : 4243)
 #endif
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-cstyle-cast,google-readability-casting): the tour.
+    // The tour's one C-style cast, on purpose.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-cstyle-cast,modernize-avoid-c-style-cast)
     return (const LegacyRectangle*)&adapter;
 #if defined(_MSC_VER) && !defined(__clang__)
 #pragma warning(pop)
