@@ -1,16 +1,23 @@
 # cmake -D ITEM=NAME -D README=FILE -D BUILD_DIR=DIR -D CONFIG=CONFIG -D COMPILER=ID-MAJOR
-#       -D QUOTED=ID-MAJOR,... -P does_not_compile.cmake
+#       -D COMPILER_PATH=PATH -D QUOTED=ID-MAJOR,... -D SOURCE=FILE -D VERDICT_FILE=FILE
+#       -P does_not_compile.cmake
 # Checks one item of the README's tour that does not compile: the item that ends with the line
 # "<!-- does not compile: NAME -->". It builds the target tour-NAME, which must fail. Where the
 # compiler is one whose words the README quotes (QUOTED), what it says must hold the words that the
 # item quotes after "GCC: " or "Clang: "; with any other, words that differ only skip the check.
 # The target is built by the build tool, as every compiler of every generator can be started so.
+# That takes a compiler's run, so it is built again only when its SOURCE, a header of shapes/, the
+# README, the compiler or this command has changed; otherwise the last verdict is told again.
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/cached_verdict.cmake")
+get_filename_component(top "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
+file(GLOB headers "${top}/shapes/*.hpp")
+cached_verdict("${COMPILER_PATH}" "${README}" "${SOURCE}" ${headers})
 file(READ "${README}" readme)
 set(marker "<!-- does not compile: ${ITEM} -->")
 string(FIND "${readme}" "${marker}" markerAt)
 if(markerAt EQUAL -1)
-    message(FATAL_ERROR "README.md has no line ${marker}")
+    verdict(FAIL "README.md has no line ${marker}")
 endif()
 string(SUBSTRING "${readme}" 0 ${markerAt} before)
 string(FIND "${before}" "\n- " itemAt REVERSE)
@@ -38,8 +45,7 @@ execute_process(
     OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE built)
 readme_line("${marker}" markerLine)
 if(built EQUAL 0)
-    message(FATAL_ERROR "README.md:${markerLine}: this item says that its code does not compile, "
-        "but it compiled.")
+    verdict(FAIL "README.md:${markerLine}: this item says its code does not compile; it compiled.")
 endif()
 
 string(REGEX MATCH "^[A-Za-z]+" compilerId "${COMPILER}")
@@ -48,13 +54,14 @@ if(compilerId STREQUAL "GNU")
 elseif(compilerId STREQUAL "Clang")
     set(label "Clang: `")
 else()
-    message(STATUS "It does not compile, as README.md:${markerLine} says; the README quotes no "
+    string(CONCAT passed "It does not compile, as README.md:${markerLine} says, which quotes no "
         "words of ${COMPILER}.")
+    verdict(PASS "${passed}")
     return()
 endif()
 string(FIND "${item}" "${label}" labelAt)
 if(labelAt EQUAL -1)
-    message(FATAL_ERROR "README.md:${markerLine}: this item quotes no words after ${label}")
+    verdict(FAIL "README.md:${markerLine}: this item quotes no words after ${label}")
 endif()
 string(LENGTH "${label}" labelLength)
 math(EXPR wordsAt "${labelAt} + ${labelLength}")
@@ -68,7 +75,7 @@ string(REPLACE "‘" "'" words "${words}")
 string(REPLACE "’" "'" words "${words}")
 string(FIND "${said}" "${words}" found)
 if(NOT found EQUAL -1)
-    message(STATUS "It does not compile, and ${COMPILER} says what README.md:${markerLine} quotes.")
+    verdict(PASS "It does not compile, and ${COMPILER} says what README.md:${markerLine} quotes.")
     return()
 endif()
 string(SUBSTRING "${said}" 0 800 errors)
@@ -76,6 +83,6 @@ string(REPLACE "," ";" quoted "${QUOTED}")
 set(why "${COMPILER} does not say what the README quotes,\n  ${words}\nbut:\n${errors}")
 if(COMPILER IN_LIST quoted)
     readme_line("${label}" wordsLine)
-    message(FATAL_ERROR "README.md:${wordsLine}: ${why}\nUpdate that line to the words above.")
+    verdict(FAIL "README.md:${wordsLine}: ${why}\nUpdate that line to the words above.")
 endif()
-message(STATUS "Skipped: README.md quotes the words of other versions; ${why}")
+verdict(SKIP "README.md quotes the words of other versions: ${why}")

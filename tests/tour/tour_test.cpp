@@ -1,6 +1,7 @@
-// What the README's tour says runs, run: the object form of the pattern, the C-style cast that
-// reaches the private base, and the layout of an adapter in memory. The cast is the one compiled
-// on purpose in the whole project, so these tests are a target of their own (see CMakeLists.txt).
+// What the README and MEMORY.md say runs, run: the object form of the pattern, the C-style cast
+// that reaches the private base, and the layout of an adapter in memory. The cast is the one
+// compiled on purpose in the whole project, so these tests are a target of their own (see
+// CMakeLists.txt).
 #include "object_form_adapter.hpp"
 #include "shapes/legacy_rectangle.hpp"
 #include "shapes/rectangle.hpp"
@@ -77,21 +78,20 @@ template <typename T, typename Object> T bytesAt(const Object& object, std::size
     return std::bit_cast<T>(piece);
 }
 
-// What README.md shows in "What an adapter is in memory", for the 64-bit ABIs: the Itanium C++ ABI
+// What MEMORY.md shows, for the 64-bit ABIs: the Itanium C++ ABI
 // of GCC and Clang, and MSVC's on x64. Decided at compile time, so that no compiler sees a
 // condition that is always the same.
 constexpr bool is64Bit = sizeof(void*) == sizeof(std::uint64_t);
-constexpr const char* notA64BitAbi = "the README shows the layouts of a 64-bit ABI";
+constexpr const char* notA64BitAbi = "MEMORY.md shows the layouts of a 64-bit ABI";
 constexpr std::size_t adapterSize = 24;
 constexpr std::size_t interfaceOffset = 0; // where the vptr is, in either form
 constexpr std::size_t legacyOffset = 8;    // where the corners start, each an int
 constexpr std::size_t objectFormSize = 16;
 constexpr std::size_t adapteeOffset = 8; // where the object form keeps its pointer
-constexpr const char* readmeSection =
-    "README.md shows this layout in \"What an adapter is in memory\", and it no longer holds: "
-    "update that section to what the compiler's dump shows. ";
+constexpr const char* readmeSection = "MEMORY.md shows this layout, and it no longer holds: "
+                                      "update that section to what the compiler's dump shows. ";
 constexpr const char* wrongCorners =
-    "The layout is the one README.md shows, but these are not the corners of an adapter made "
+    "The layout is the one MEMORY.md shows, but these are not the corners of an adapter made "
     "with (120, 200, 60, 40): the pattern tests show which line is wrong, read their failures.";
 
 // Where the adapter's LegacyRectangle part starts.
