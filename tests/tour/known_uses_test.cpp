@@ -18,7 +18,7 @@ namespace {
 
 // Each container adapter holds its container as `c`.
 template <typename Adapter> struct ContainerOf : Adapter {
-    [[nodiscard]] const typename Adapter::container_type& container() const { return this->c; }
+    [[nodiscard]] const auto& container() const { return this->c; }
 };
 
 static_assert(std::is_same_v<std::stack<int>::container_type, std::deque<int>>,
