@@ -29,7 +29,7 @@ macro(cached_verdict)
         string(REGEX MATCH "^([^\n]*)\n([^\n]*)\n(.*)$" kept "${kept}")
         if(CMAKE_MATCH_1 STREQUAL verdictInputs)
             tell_verdict(${CMAKE_MATCH_2}
-                "Checked when its inputs last changed, not again since: ${CMAKE_MATCH_3}")
+                "Not checked again, its inputs unchanged since it was: ${CMAKE_MATCH_3}")
             return()
         endif()
     endif()
