@@ -60,6 +60,7 @@ while(NOT readme STREQUAL "")
 endwhile()
 if(NOT problems STREQUAL "")
     message(NOTICE "${problems}")
-    message(FATAL_ERROR "README.md does not show what it quotes, or names, as it stands: see above.")
+    message(FATAL_ERROR "README.md does not show what it quotes, or names, as it stands: see "
+        "above.")
 endif()
 message(STATUS "README.md shows each file it quotes as it is, and the packages to install")

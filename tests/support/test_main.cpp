@@ -1,9 +1,8 @@
 // The tests' main: GoogleTest's own, with a watchdog, and a guard on standard error. Every test
 // here needs milliseconds, so one still running after RECTANGLE_DEMO_TEST_SECONDS loops or recurses
-// without end: given
-// --watchdog, as ctest gives it, the program is stopped then with a line that says so, which
-// ctest's own timeout cannot print. Run by hand, in a debugger say, it has no watchdog. A crash,
-// too, is reported as what it most likely is.
+// without end: given --watchdog, as ctest gives it, the program is stopped then with a line that
+// says so, which ctest's own timeout cannot print. Run by hand, in a debugger say, it has no
+// watchdog. A crash, too, is reported as what it most likely is.
 #include "support/crash_report.hpp"
 
 #include <gtest/gtest.h>
