@@ -4,14 +4,15 @@
 # - RECTANGLE_DEMO_SANITIZED (an internal cache variable): whether a sanitizer is built in, asked
 #   for in RECTANGLE_DEMO_SANITIZERS or in the user's own flags;
 # - the global property RECTANGLE_DEMO_SUMMARY, to which this module adds what it chose, for the
-#   one line that configure prints.
+#   one line that configure prints;
+# - rectangleDemoCompiler, the compiler as ID-MAJOR (GNU-12, Clang-14), and
+#   rectangleDemoCompilerMajor, its major version alone.
 include(CMakePushCheckState)
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 
-# Every probe here is quiet: a learner reads "Failed" in configure's output as an error.
-cmake_push_check_state(RESET)
-set(CMAKE_REQUIRED_QUIET ON)
+string(REGEX MATCH "^[0-9]+" rectangleDemoCompilerMajor "${CMAKE_CXX_COMPILER_VERSION}")
+set(rectangleDemoCompiler "${CMAKE_CXX_COMPILER_ID}-${rectangleDemoCompilerMajor}")
 
 if(RECTANGLE_DEMO_SANITIZERS OR "${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}" MATCHES "-fsanitize=")
     set(RECTANGLE_DEMO_SANITIZED ON CACHE INTERNAL "A sanitizer is built in")
@@ -130,7 +131,6 @@ elseif(NOT WIN32 AND NOT APPLE)
     rectangle_demo_harden("_FORTIFY_SOURCE" "-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=${fortifyLevel}"
         CONFIGS ${optimisedConfigs})
 endif()
-cmake_pop_check_state()
 
 if(NOT RECTANGLE_DEMO_WARNINGS)
     set_property(GLOBAL APPEND PROPERTY RECTANGLE_DEMO_SUMMARY "warnings off")
@@ -153,8 +153,7 @@ endif()
 if(RECTANGLE_DEMO_CLANG_TIDY)
     set(tidyNames clang-tidy)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        string(REGEX MATCH "^[0-9]+" compilerMajor "${CMAKE_CXX_COMPILER_VERSION}")
-        list(PREPEND tidyNames clang-tidy-${compilerMajor})
+        list(PREPEND tidyNames clang-tidy-${rectangleDemoCompilerMajor})
     endif()
     find_program(CLANG_TIDY NAMES ${tidyNames} REQUIRED)
     set(rectangleDemoClangTidy "${CLANG_TIDY}" --warnings-as-errors=*

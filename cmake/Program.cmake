@@ -4,60 +4,32 @@
 #   whether the C library starts a position-independent program as cheaply as a fixed one;
 # - the global property RECTANGLE_DEMO_SUMMARY, to which this module adds whether rectangle-demo
 #   is linked statically.
-include(CMakePushCheckState)
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
 
-# Every probe here is quiet: a learner reads "Failed" in configure's output as an error.
-cmake_push_check_state(RESET)
-set(CMAKE_REQUIRED_QUIET ON)
-
-# Linked statically, a program starts without the loader binding the C++ runtime's symbols, which
-# is most of what a run costs. It must stay position independent, so on ELF systems that takes a
-# toolchain that links a static PIE. MSVC and Apple's toolchain link no static program.
+# A program is linked dynamically, as a user's debugger, valgrind and sanitizers expect, except:
+# - with MinGW-w64, always statically: a dynamic one does not start without the toolchain's DLLs
+#   beside it, which neither Windows nor Wine has;
+# - with RECTANGLE_DEMO_STATIC (the release preset), as a static PIE, which starts without the
+#   loader binding the C++ runtime's symbols, most of what a run costs dynamically.
+# The parts of the static runtimes that the program never calls are left out.
 set(staticLinkOptions "")
 if(MINGW)
-    check_linker_flag(CXX -static canLinkStatic)
-    if(canLinkStatic)
-        set(staticLinkOptions -static LINKER:--gc-sections)
-    endif()
-elseif(NOT WIN32 AND NOT APPLE)
-    check_linker_flag(CXX -static-pie canLinkStaticPie)
-    if(canLinkStaticPie)
-        set(staticLinkOptions -static-pie LINKER:--gc-sections)
-    endif()
-endif()
-
-# A sanitizer's runtime cannot be linked into a static program, and valgrind cannot see the
-# allocations of one: either, asked for here or in the user's own flags, needs a dynamic program.
-set(staticLinkRuledOutBy "")
-if(RECTANGLE_DEMO_SANITIZED)
-    set(staticLinkRuledOutBy "a sanitizer's runtime cannot be linked into a static program")
-elseif(RECTANGLE_DEMO_MEMCHECK)
-    set(staticLinkRuledOutBy "valgrind cannot see the allocations of a static program")
-endif()
-
-if(RECTANGLE_DEMO_STATIC STREQUAL "AUTO")
-    if(staticLinkOptions AND NOT staticLinkRuledOutBy)
-        set(linkStatic ON)
-    else()
-        set(linkStatic OFF)
-    endif()
+    set(staticLinkOptions -static LINKER:--gc-sections)
 elseif(RECTANGLE_DEMO_STATIC)
-    if(NOT staticLinkOptions)
+    check_linker_flag(CXX -static-pie canLinkStaticPie)
+    if(NOT canLinkStaticPie)
         message(FATAL_ERROR "RECTANGLE_DEMO_STATIC is ON, but this toolchain cannot link a static "
-            "position-independent program. Set it to AUTO or OFF.")
+            "position-independent program (Apple's and MSVC's link none). Set it OFF.")
     endif()
-    if(staticLinkRuledOutBy)
-        message(FATAL_ERROR "RECTANGLE_DEMO_STATIC is ON, but ${staticLinkRuledOutBy}. "
-            "Set it to AUTO or OFF.")
+    if(RECTANGLE_DEMO_SANITIZED)
+        message(FATAL_ERROR "RECTANGLE_DEMO_STATIC is ON, but a sanitizer's runtime cannot be "
+            "linked into a static program. Set it OFF.")
     endif()
-    set(linkStatic ON)
-else()
-    set(linkStatic OFF)
+    set(staticLinkOptions -static-pie LINKER:--gc-sections)
 endif()
-if(NOT linkStatic)
+if(NOT staticLinkOptions)
     check_pie_supported()
 endif()
 
@@ -71,21 +43,17 @@ if(NOT WIN32 AND NOT APPLE)
         #endif
         int main() {}]] RECTANGLE_DEMO_GLIBC_READS_PACKED_RELOCATIONS)
 endif()
-cmake_pop_check_state()
-if(linkStatic)
+if(staticLinkOptions)
     set_property(GLOBAL APPEND PROPERTY RECTANGLE_DEMO_SUMMARY "rectangle-demo linked statically")
 endif()
 
 # How the project links a program of its own: position independent, so that the loader can place
-# it anywhere, and static where it can be (see RECTANGLE_DEMO_STATIC), with the many parts of the
-# static runtimes that it never calls left out. On ELF systems its relocations are read-only before
-# it starts and its stack is not executable; every GNU-style linker for ELF knows these flags.
+# it anywhere, and static as above. On ELF systems its relocations are read-only before it starts
+# and its stack is not executable; every GNU-style linker for ELF knows these flags.
 function(rectangle_demo_program target)
     rectangle_demo_own_code(${target})
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-    if(linkStatic)
-        target_link_options(${target} PRIVATE ${staticLinkOptions})
-    endif()
+    target_link_options(${target} PRIVATE ${staticLinkOptions})
     if(NOT WIN32 AND NOT APPLE)
         target_link_options(${target} PRIVATE
             LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)

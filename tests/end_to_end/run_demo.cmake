@@ -1,30 +1,19 @@
-# cmake -D CASE=NAME -D PROGRAM=PATH [-D EMULATOR=COMMAND] -D EXPECTED=FILE -D LINE_END=LF|CRLF
-#       -D SECONDS=N [-D WRITE_PER_READ=PATH] [-D FILE_SIZE_LIMIT=PATH] [-D WINDOWS_LAUNCH=PATH]
-#       [-D FLOOR=PATH] [-D SANITIZED=ON|OFF] -P run_demo.cmake
+# cmake -D CASE=NAME -D PROGRAM=PATH [-D EMULATOR=COMMAND] -D EXPECTED=FILE -D SECONDS=N
+#       [-D WRITE_PER_READ=PATH] [-D FILE_SIZE_LIMIT=PATH] [-D WINDOWS_LAUNCH=PATH] [-D FLOOR=PATH]
+#       [-D SANITIZED=ON|OFF] -D RUNAWAY_HINT=TEXT -D CRASH_HINT=TEXT -P run_demo.cmake
 # Runs the built rectangle-demo as a process, through EMULATOR where there is one, in one case, and
 # fails with the rule that the run broke and what it did instead. Where neither this script nor a
 # POSIX shell can set a case up, a launcher does (the PATHs above, built where they can work): it
 # runs the program and hands back what it wrote, what it wrote on standard error and how it ended,
-# and this script judges. A case that cannot be set up here is skipped, and says why. The cases:
-#   transcript           it writes the expected transcript, nothing on standard error, status 0
-#   arguments-ignored    with arguments it does what it does with none
-#   environment-ignored  with variables set it does what it does in an empty environment
-#   each-line-flushed    no write holds more than one line (Linux: a socket keeps writes apart)
-#   whole-line-writes    each write is one whole line, the transcript's lines in order (Linux)
-#   stdin-never-read     with a standard input that stays open, it ends all the same (POSIX host)
-#   closed-output        with no standard output, it says so in one line and fails (POSIX host)
-#   null-output          the same with a null standard output handle (Windows)
-#   reader-gone          with a pipe whose reader has gone, likewise (Windows)
-#   full-output          with every write failing (/dev/full), likewise
-#   draw-lines-lost      with room for the first two lines only, likewise (POSIX)
-#   no-file-opened       it opens and reads no more than FLOOR, which only writes the transcript
-#                        (Linux, strace)
+# and this script judges. A case that cannot be set up here is skipped, and says why. EXPECTED is
+# the transcript with this system's line ends, which a text stream writes. The cases are the
+# branches at the end, each under what it checks; tests/CMakeLists.txt registers each as a test.
 cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS "${PROGRAM}")
     message(FATAL_ERROR "There is no ${PROGRAM} to run: the target rectangle-demo builds it, and "
         "its install rule, in app/CMakeLists.txt, installs it.")
 endif()
-set(stopped "does something loop or recurse without end (draw calling itself, say)?")
+set(stopped "${RUNAWAY_HINT}")
 set(program ${EMULATOR} "${PROGRAM}")
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/TakeLine.cmake")
 
@@ -46,9 +35,8 @@ endmacro()
 # asked for, its standard input from INPUT (by default nothing to read), and sets <result>_OUTPUT,
 # _ERROR and _STATUS, or `problem` when it did not end by itself. Its output goes to OUTPUT, by
 # default a file, of which only the start is read: a program that writes without end writes until
-# the timeout. CMake drops the CR of each CRLF that it reads as text, so the line ends that the
-# program wrote are read apart, from the file's bytes, into <result>_LINE_ENDS: C for each CRLF, L
-# for each LF alone.
+# the timeout. <result>_AS_EXPECTED says whether that file is EXPECTED, byte for byte: on Windows,
+# CMake reads a file as text, and so drops the CR of each CRLF.
 function(run result)
     cmake_parse_arguments(PARSE_ARGV 1 run "WITH_ARGUMENTS" "OUTPUT;INPUT" "COMMAND")
     if(problem)
@@ -74,15 +62,14 @@ function(run result)
         execute_process(COMMAND ${run_COMMAND} ${options})
     endif()
     set(output "")
-    set(ends "")
+    set(asExpected OFF)
     if(NOT run_OUTPUT STREQUAL "/dev/full")
         file(READ "${run_OUTPUT}" output LIMIT 65536)
-        # Each byte as two hex digits and a blank, so that a match cannot straddle two bytes.
-        file(READ "${run_OUTPUT}" bytes LIMIT 65536 HEX)
-        string(REGEX REPLACE "(..)" "\\1 " bytes "${bytes}")
-        string(REPLACE "0d 0a " "C" ends "${bytes}")
-        string(REPLACE "0a " "L" ends "${ends}")
-        string(REGEX REPLACE "[0-9a-f][0-9a-f] " "" ends "${ends}")
+        execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${EXPECTED}" "${run_OUTPUT}"
+            RESULT_VARIABLE differs OUTPUT_QUIET ERROR_QUIET)
+        if(differs EQUAL 0)
+            set(asExpected ON)
+        endif()
         file(REMOVE "${run_OUTPUT}")
     endif()
     file(READ "${errorFile}" error LIMIT 65536)
@@ -92,14 +79,13 @@ function(run result)
             "stopped: ${stopped}")
         set(problem "${problem}" PARENT_SCOPE)
     elseif(NOT status MATCHES "^[0-9]+$")
-        string(CONCAT problem "rectangle-demo did not end by itself (${status}): a recursion "
-            "without end overflows the stack, for one, and a bad pointer does the same.")
+        string(CONCAT problem "rectangle-demo did not end by itself (${status}): ${CRASH_HINT}.")
         set(problem "${problem}" PARENT_SCOPE)
     endif()
     set(${result}_OUTPUT "${output}" PARENT_SCOPE)
     set(${result}_ERROR "${error}" PARENT_SCOPE)
     set(${result}_STATUS "${status}" PARENT_SCOPE)
-    set(${result}_LINE_ENDS "${ends}" PARENT_SCOPE)
+    set(${result}_AS_EXPECTED ${asExpected} PARENT_SCOPE)
 endfunction()
 
 # A line as C++ would write it, in quotes with its line end visible and cut at 100 characters.
@@ -123,33 +109,26 @@ function(quoted line result)
     set(${result} "\"${line}\"${more}" PARENT_SCOPE)
 endfunction()
 
-# The lines that differ between EXPECTED and WRITTEN, each as expected and as written, the first
-# three of them; empty when there are none. Each is indented, which CMake's error message shows
-# as it is, blanks and all.
-function(line_diff expected written result)
-    set(diff "")
-    set(number 0)
-    set(differing 0)
-    while(NOT expected STREQUAL "" OR NOT written STREQUAL "")
-        math(EXPR number "${number} + 1")
-        take_line(expected expectedLine)
-        take_line(written writtenLine)
-        if(expectedLine STREQUAL writtenLine)
-            continue()
-        endif()
-        math(EXPR differing "${differing} + 1")
-        if(differing LESS_EQUAL 3)
-            quoted("${expectedLine}" expectedShown)
-            quoted("${writtenLine}" writtenShown)
-            string(APPEND diff "    line ${number}, expected: ${expectedShown}\n"
-                "    line ${number}, written:  ${writtenShown}\n")
+# TEXT's lines, each quoted on a line of its own, indented so that CMake's error message shows it
+# as it is, blanks and all; the first six of them.
+function(shown_lines lines result)
+    set(shown "")
+    set(count 0)
+    while(NOT lines STREQUAL "")
+        take_line(lines shownLine)
+        math(EXPR count "${count} + 1")
+        if(count LESS_EQUAL 6)
+            quoted("${shownLine}" shownLine)
+            string(APPEND shown "      ${shownLine}\n")
         endif()
     endwhile()
-    if(differing GREATER 3)
-        math(EXPR differing "${differing} - 3")
-        string(APPEND diff "    and ${differing} more lines that differ\n")
+    if(count EQUAL 0)
+        set(shown "      nothing\n")
+    elseif(count GREATER 6)
+        math(EXPR count "${count} - 6")
+        string(APPEND shown "      and ${count} more lines\n")
     endif()
-    set(${result} "${diff}" PARENT_SCOPE)
+    set(${result} "${shown}" PARENT_SCOPE)
 endfunction()
 
 # Sets `problem` when the run GIVEN did not do what the run PLAIN did.
@@ -157,13 +136,14 @@ function(expect_same_run plain given what)
     if(problem)
         return()
     endif()
-    line_diff("${${plain}_OUTPUT}" "${${given}_OUTPUT}" diff)
     quoted("${${plain}_ERROR}" plainError)
     quoted("${${given}_ERROR}" givenError)
-    if(NOT diff STREQUAL "" OR NOT plainError STREQUAL givenError
+    if(NOT "${${plain}_OUTPUT}" STREQUAL "${${given}_OUTPUT}" OR NOT plainError STREQUAL givenError
             OR NOT "${${plain}_STATUS}" STREQUAL "${${given}_STATUS}")
+        shown_lines("${${plain}_OUTPUT}" plainOutput)
+        shown_lines("${${given}_OUTPUT}" givenOutput)
         string(CONCAT problem "${what} changes what rectangle-demo does, though it reads "
-            "none. Its output without, then with:\n${diff}"
+            "none. Without:\n${plainOutput}    With:\n${givenOutput}"
             "    standard error: ${plainError}, then ${givenError}\n"
             "    exit status: ${${plain}_STATUS}, then ${${given}_STATUS}")
         set(problem "${problem}" PARENT_SCOPE)
@@ -224,36 +204,32 @@ function(opened trace result)
 endfunction()
 
 set(problem "")
+# transcript: it writes the expected transcript, nothing on standard error, status 0.
 if(CASE STREQUAL "transcript")
-    file(READ "${EXPECTED}" expected)
-    string(REGEX REPLACE "[^\n]*\n" "${LINE_END}" expectedEnds "${expected}")
-    string(REPLACE "CRLF" "C" expectedEnds "${expectedEnds}")
-    string(REPLACE "LF" "L" expectedEnds "${expectedEnds}")
     run(plain)
-    line_diff("${expected}" "${plain_OUTPUT}" diff)
+    file(READ "${EXPECTED}" expected)
     if(problem)
-    elseif(NOT diff STREQUAL "")
-        file(RELATIVE_PATH shown "${CMAKE_CURRENT_LIST_DIR}/../.." "${EXPECTED}")
-        string(CONCAT problem "rectangle-demo's transcript differs from the expected one:\n"
-            "${diff}Read the pattern tests' failures first. For a change to app/main.cpp that "
-            "is meant, make ${shown} match it.")
-    elseif(NOT plain_LINE_ENDS STREQUAL expectedEnds)
-        string(REGEX REPLACE "L" "" crlf "${plain_LINE_ENDS}")
-        string(REGEX REPLACE "C" "" lf "${plain_LINE_ENDS}")
-        string(LENGTH "${crlf}" crlf)
-        string(LENGTH "${lf}" lf)
+    elseif(NOT plain_AS_EXPECTED AND plain_OUTPUT STREQUAL expected)
         string(CONCAT problem "rectangle-demo wrote the transcript, but its lines do not end as "
-            "a text stream ends them here, each with ${LINE_END}: ${crlf} end with CRLF, ${lf} "
-            "with LF alone.")
+            "a text stream ends them here (CRLF on Windows, LF elsewhere).")
+    elseif(NOT plain_AS_EXPECTED)
+        shown_lines("${expected}" expectedLines)
+        shown_lines("${plain_OUTPUT}" writtenLines)
+        string(CONCAT problem "rectangle-demo's transcript differs from the expected one.\n"
+            "    Expected:\n${expectedLines}    Written:\n${writtenLines}"
+            "Read the pattern tests' failures first. For a change to app/main.cpp that is meant, "
+            "make tests/end_to_end/expected_transcript.txt match it.")
     elseif(NOT plain_ERROR STREQUAL "" OR NOT plain_STATUS EQUAL 0)
         quoted("${plain_ERROR}" shown)
         string(CONCAT problem "rectangle-demo wrote the transcript, but exited with status "
             "${plain_STATUS}, and wrote on standard error:\n    ${shown}")
     endif()
+# arguments-ignored: with arguments it does what it does with none.
 elseif(CASE STREQUAL "arguments-ignored")
     run(plain)
     run(given WITH_ARGUMENTS)
     expect_same_run(plain given "Giving it arguments")
+# environment-ignored: with variables set it does what it does in an empty environment.
 elseif(CASE STREQUAL "environment-ignored")
     set(variables LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 POSIXLY_CORRECT=1)
     if(WINDOWS_LAUNCH)
@@ -268,6 +244,8 @@ elseif(CASE STREQUAL "environment-ignored")
         skip("needs env -i, or windows-launch on Windows, to give it an environment of its own")
     endif()
     expect_same_run(plain given "Setting environment variables")
+# each-line-flushed: no write holds more than one line (Linux: a socket keeps writes apart).
+# whole-line-writes: each write is one whole line, the transcript's lines in order (Linux).
 elseif(CASE STREQUAL "each-line-flushed" OR CASE STREQUAL "whole-line-writes")
     if(NOT WRITE_PER_READ)
         skip("needs a Linux SOCK_SEQPACKET socket, which keeps one write apart from the next")
@@ -308,6 +286,7 @@ elseif(CASE STREQUAL "each-line-flushed" OR CASE STREQUAL "whole-line-writes")
         string(CONCAT problem "Read one write at a time, rectangle-demo wrote ${written} lines, "
             "where the transcript has ${expectedLines}, and exited with status ${reads_STATUS}.")
     endif()
+# stdin-never-read: with a standard input that stays open, it ends all the same (POSIX host).
 elseif(CASE STREQUAL "stdin-never-read")
     if(NOT CMAKE_HOST_UNIX)
         skip("needs a POSIX shell and mkfifo, to give it a standard input that stays open")
@@ -330,6 +309,7 @@ elseif(CASE STREQUAL "stdin-never-read")
     file(REMOVE "${fifo}" "${writer}")
     run(plain)
     expect_same_run(plain waiting "A standard input that stays open")
+# closed-output: with no standard output, it says so in one line and fails (POSIX host).
 elseif(CASE STREQUAL "closed-output")
     if(NOT CMAKE_HOST_UNIX)
         skip("needs a POSIX shell to close standard output, and null-output is this case on "
@@ -337,6 +317,8 @@ elseif(CASE STREQUAL "closed-output")
     endif()
     run(closed COMMAND sh -c [[exec "$0" "$@" >&-]] ${program})
     expect_reported_loss(closed "With no standard output, the whole transcript was lost")
+# null-output: with a null standard output handle, it says so in one line and fails (Windows).
+# reader-gone: with a pipe whose reader has gone, the same (Windows).
 elseif(CASE STREQUAL "null-output" OR CASE STREQUAL "reader-gone")
     if(NOT WINDOWS_LAUNCH AND CASE STREQUAL "null-output")
         skip("a Windows case, a program started without a standard output handle: "
@@ -351,12 +333,14 @@ elseif(CASE STREQUAL "null-output" OR CASE STREQUAL "reader-gone")
     else()
         expect_reported_loss(lost "Its reader gone, the whole transcript was lost")
     endif()
+# full-output: with every write failing (/dev/full), it says so in one line and fails.
 elseif(CASE STREQUAL "full-output")
     if(NOT EXISTS /dev/full)
         skip("needs /dev/full, on which every write fails, which this host lacks")
     endif()
     run(full OUTPUT /dev/full)
     expect_reported_loss(full "On /dev/full, every write failed")
+# draw-lines-lost: with room for the first two lines only, the same (POSIX).
 elseif(CASE STREQUAL "draw-lines-lost")
     if(NOT FILE_SIZE_LIMIT)
         skip("needs setrlimit(RLIMIT_FSIZE), a POSIX call, to limit the size of the file it "
@@ -369,6 +353,8 @@ elseif(CASE STREQUAL "draw-lines-lost")
     string(CONCAT lost "Its output went to a file with room for the first two lines (${bytes} "
         "bytes) only: lines 3 and 4, the draw's, were lost")
     expect_reported_loss(limited "${lost}")
+# no-file-opened: it opens and reads no more than FLOOR, which only writes the transcript
+#   (Linux, strace).
 elseif(CASE STREQUAL "no-file-opened")
     find_program(STRACE strace)
     if(NOT CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")

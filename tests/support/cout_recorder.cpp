@@ -76,8 +76,7 @@ testing::AssertionResult CoutRecorder::wrote(const std::vector<std::string>& exp
 CoutRecorder::int_type CoutRecorder::overflow(int_type character) {
     if (text_.size() >= limit) {
         throw std::length_error{"more than " + std::to_string(limit) +
-                                " characters were written: does something loop or recurse "
-                                "without end (draw calling itself, say)?"};
+                                " characters were written: " RECTANGLE_DEMO_RUNAWAY_HINT};
     }
     if (!traits_type::eq_int_type(character, traits_type::eof())) {
         text_.push_back(traits_type::to_char_type(character));

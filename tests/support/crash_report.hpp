@@ -10,8 +10,6 @@
 void reportCrashes();
 
 // The line it writes.
-inline constexpr std::string_view crashReport =
-    "\nCrashed: a recursion without end overflows the stack, for one (draw calling itself, "
-    "say), and a bad pointer does the same\n";
+inline constexpr std::string_view crashReport = "\nCrashed: " RECTANGLE_DEMO_CRASH_HINT "\n";
 
 #endif

@@ -58,8 +58,7 @@ private:
     const std::string message =
         "\nStopped: this test has not finished after " +
         std::to_string(RECTANGLE_DEMO_TEST_SECONDS) +
-        " s, though it needs milliseconds: does something loop or recurse without end (draw "
-        "calling itself, say)?\n";
+        " s, though it needs milliseconds: " RECTANGLE_DEMO_RUNAWAY_HINT "\n";
     std::fputs(message.c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);

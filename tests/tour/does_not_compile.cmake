@@ -1,18 +1,25 @@
-# cmake -D ITEM=NAME -D README=FILE -D BUILD_DIR=DIR -D CONFIG=CONFIG -D COMPILER=ID-MAJOR
-#       -D COMPILER_PATH=PATH -D QUOTED=ID-MAJOR,... -D SOURCE=FILE -D VERDICT_FILE=FILE
-#       -P does_not_compile.cmake
+# cmake -D ITEM=NAME -D README=FILE -D COMPILER=ID-MAJOR -D QUOTED=ID-MAJOR,...
+#       (-D OBJECT=FILE | -D BUILD_DIR=DIR -D CONFIG=CONFIG) -P does_not_compile.cmake
 # Checks one item of the README's tour that does not compile: the item that ends with the line
-# "<!-- does not compile: NAME -->". It builds the target tour-NAME, which must fail. Where the
+# "<!-- does not compile: NAME -->". The compile of the target tour-NAME must fail. Where the
 # compiler is one whose words the README quotes (QUOTED), what it says must hold the words that the
 # item quotes after "GCC: " or "Clang: "; with any other, words that differ only skip the check.
-# The target is built by the build tool, as every compiler of every generator can be started so.
-# That takes a compiler's run, so it is built again only when its SOURCE, a header of shapes/, the
-# README, the compiler or this command has changed; otherwise the last verdict is told again.
+# With OBJECT, the build compiled it, and its launcher (record_compile.cmake) kept what the compiler
+# said in OBJECT.compiled; elsewhere (Visual Studio's generator, MSVC) this builds the target itself,
+# in BUILD_DIR, on every run.
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/cached_verdict.cmake")
-get_filename_component(top "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
-file(GLOB headers "${top}/shapes/*.hpp")
-cached_verdict("${COMPILER_PATH}" "${README}" "${SOURCE}" ${headers})
+
+# Tells the verdict, KIND PASS, SKIP or FAIL; a FAIL ends the script and fails the test.
+function(verdict kind text)
+    if(kind STREQUAL "FAIL")
+        message(FATAL_ERROR "${text}")
+    elseif(kind STREQUAL "SKIP")
+        message(STATUS "Skipped: ${text}")
+    else()
+        message(STATUS "${text}")
+    endif()
+endfunction()
+
 file(READ "${README}" readme)
 set(marker "<!-- does not compile: ${ITEM} -->")
 string(FIND "${readme}" "${marker}" markerAt)
@@ -39,10 +46,18 @@ function(readme_line text result)
     set(${result} ${line} PARENT_SCOPE)
 endfunction()
 
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C LANG=C
-            "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --config "${CONFIG}" --target "tour-${ITEM}"
-    OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE built)
+if(OBJECT)
+    if(NOT EXISTS "${OBJECT}.compiled")
+        verdict(FAIL "Not compiled yet: the build compiles it, then this test reads ${OBJECT}.compiled")
+    endif()
+    file(READ "${OBJECT}.compiled" said)
+    string(REGEX MATCH "^[^\n]*" built "${said}")
+else()
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C LANG=C
+                "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --config "${CONFIG}" --target "tour-${ITEM}"
+        OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE built)
+endif()
 readme_line("${marker}" markerLine)
 if(built EQUAL 0)
     verdict(FAIL "README.md:${markerLine}: this item says its code does not compile; it compiled.")

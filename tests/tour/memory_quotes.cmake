@@ -1,27 +1,28 @@
-# cmake -D BLOCK=NAME -D COMPILER=PATH -D TOP=DIR -D WORK=DIR -D VERDICT_FILE=FILE
+# cmake -D BLOCK=NAME -D COMPILER=PATH -D TOP=DIR -D WORK=DIR -D VERDICT_FILE=FILE -D DEPFILE=FILE
 #       -P memory_quotes.cmake
 # Checks that the block of MEMORY.md after the line <!-- printed by: NAME --> is what COMPILER
 # prints for NAME with the command that MEMORY.md gives above it, the addresses that change from
 # run to run masked. The blocks are quoted from Debian 12's GCC 12 (gcc-*) and Clang 14 (clang-*)
 # on x86-64 Linux; tests/tour/CMakeLists.txt registers a block's check only where the compiler is
-# the one it quotes. WORK is a folder for the files that it writes.
+# the one it quotes. WORK is a folder for the files that it writes. It is a step of the build: it keeps
+# its verdict in VERDICT_FILE, for the block's test to tell (tell_verdict.cmake), and always
+# succeeds; the compiler writes in DEPFILE the files that it read, so that the build tool checks
+# again when one of them changes.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/TakeLine.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/cached_verdict.cmake")
+
+# Keeps the verdict, KIND PASS or FAIL, then its text, and ends the script: a macro, so that its
+# return() does.
+macro(verdict kind text)
+    file(WRITE "${VERDICT_FILE}" "${kind}\n${text}")
+    return()
+endmacro()
 
 if(BLOCK MATCHES "^gcc-")
     set(compilerName "GCC 12")
 else()
     set(compilerName "Clang 14")
 endif()
-# What the block shows is printed from these; the adapter's source only for the adapter's blocks.
-file(GLOB headers "${TOP}/shapes/*.hpp")
-if(BLOCK MATCHES "object-form$")
-    set(printedFrom "${TOP}/tests/tour/object_form_adapter.hpp")
-else()
-    set(printedFrom "${TOP}/shapes/rectangle_adapter.cpp")
-endif()
-cached_verdict("${COMPILER}" "${TOP}/MEMORY.md" ${headers} "${printedFrom}")
 
 # The lines of OUTPUT, from a line that matches each START regular expression to the next that
 # matches its END, as awk '/START/,/END/; ...' prints them, each range once, the addresses masked.
@@ -72,7 +73,7 @@ function(printed name result)
     set(objectForm "${WORK}/object_form.cpp")
     file(WRITE "${objectForm}" "#include \"tests/tour/object_form_adapter.hpp\"\n"
         "static_assert(sizeof(ObjectFormAdapter) > 0);\n")
-    set(compile "${COMPILER}" -std=c++20 "-I${TOP}")
+    set(compile "${COMPILER}" -std=c++20 "-I${TOP}" -MD -MF "${DEPFILE}" -MT "${VERDICT_FILE}")
     set(noObject -c -o "${WORK}/unused.o")
     if(name STREQUAL "gcc-adapter")
         execute_process(COMMAND ${compile} ${noObject} -fdump-lang-class=stdout "${adapter}"
@@ -160,8 +161,10 @@ if(BLOCK STREQUAL "gcc-draw-assembly")
         endif()
         string(REPLACE "\n" "\n    " mainPath "    ${mainPath}")
         string(REPLACE "\t" "    " mainPath "${mainPath}")
-        verdict(FAIL "MEMORY.md:${firstLine}: ${compilerName} no longer ends draw's main path with "
-            "the lines quoted here. What it prints for draw now, to its first jump:\n${mainPath}")
+        string(CONCAT why "MEMORY.md:${firstLine}: ${compilerName} no longer ends draw's main path "
+            "with the lines quoted here. What it prints for draw now, to its first jump:\n"
+            "${mainPath}")
+        verdict(FAIL "${why}")
     endif()
     verdict(PASS "${compilerName} prints the lines that MEMORY.md:${firstLine} quotes of draw")
     return()
@@ -173,11 +176,12 @@ while(NOT quoted STREQUAL "" OR NOT now STREQUAL "")
     if(NOT quotedLine STREQUAL nowLine)
         string(STRIP "${quotedLine}" quotedLine)
         string(STRIP "${nowLine}" nowLine)
-        verdict(FAIL "MEMORY.md:${at}: ${compilerName} prints this line of its dump otherwise "
+        string(CONCAT why "MEMORY.md:${at}: ${compilerName} prints this line of its dump otherwise "
             "now:\n"
             "    quoted:  \"${quotedLine}\"\n    printed: \"${nowLine}\"\n"
             "What the classes are in memory has changed, or the compiler says it otherwise: update "
             "the line, and the text around it, to what the command above the block prints.")
+        verdict(FAIL "${why}")
     endif()
     math(EXPR at "${at} + 1")
 endwhile()
