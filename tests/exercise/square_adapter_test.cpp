@@ -5,6 +5,7 @@
 
 #include "shapes/legacy_rectangle.hpp"
 #include "shapes/rectangle.hpp"
+#include "support/can_old_draw.hpp"
 #include "support/cout_recorder.hpp"
 
 #include <gtest/gtest.h>
@@ -17,11 +18,6 @@ namespace {
 
 using shapes::LegacyRectangle;
 using shapes::Rectangle;
-
-// clang-format off
-template <typename T>
-concept CanOldDraw = requires(const T& shape) { shape.oldDraw(); };
-// clang-format on
 
 static_assert(std::is_convertible_v<SquareAdapter*, Rectangle*>,
               "a SquareAdapter is a Rectangle to everyone: inherit shapes::Rectangle publicly");

@@ -3,6 +3,7 @@
 #include "shapes/legacy_rectangle.hpp"
 #include "shapes/rectangle.hpp"
 #include "shapes/rectangle_adapter.hpp"
+#include "support/can_old_draw.hpp"
 
 #include <type_traits>
 
@@ -15,9 +16,6 @@ using shapes::RectangleAdapter;
 // clang-format 14 breaks each of these over three lines and later versions join them again: they
 // stay as written.
 // clang-format off
-template <typename T>
-concept CanOldDraw = requires(const T& shape) { shape.oldDraw(); };
-
 template <typename From, typename To>
 concept CanStaticCast = requires(From* from) { static_cast<To*>(from); };
 

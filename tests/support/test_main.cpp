@@ -1,8 +1,7 @@
-// The tests' main: GoogleTest's own, with a watchdog, and a guard on standard error. Every test
-// here needs milliseconds, so one still running after RECTANGLE_DEMO_TEST_SECONDS loops or recurses
-// without end: given --watchdog, as ctest gives it, the program is stopped then with a line that
-// says so, which ctest's own timeout cannot print. Run by hand, in a debugger say, it has no
-// watchdog. A crash, too, is reported as what it most likely is.
+// The tests' main: GoogleTest's own, with a watchdog, and a guard on standard error. Given
+// --watchdog, as ctest gives it, the program is stopped after RECTANGLE_DEMO_TEST_SECONDS (see
+// tests/CMakeLists.txt) with a line that says why, which ctest's own timeout cannot print. Run by
+// hand, in a debugger say, it has no watchdog. A crash, too, is reported as what it most likely is.
 #include "support/crash_report.hpp"
 
 #include <gtest/gtest.h>
@@ -55,10 +54,10 @@ private:
 // std::cout, which a test may be writing to, and a write to it would flush std::cout from this
 // thread.
 [[noreturn]] void stopRunaway() {
-    const std::string message =
-        "\nStopped: this test has not finished after " +
-        std::to_string(RECTANGLE_DEMO_TEST_SECONDS) +
-        " s, though it needs milliseconds: " RECTANGLE_DEMO_RUNAWAY_HINT "\n";
+    const std::string message = "\nStopped: this test has not finished after " +
+                                std::to_string(RECTANGLE_DEMO_TEST_SECONDS) +
+                                " s, though it needs milliseconds: " RECTANGLE_DEMO_RUNAWAY_HINT
+                                "\n";
     std::fputs(message.c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
