@@ -1,5 +1,6 @@
 # cmake -D CASE=NAME -D PROGRAM=PATH [-D EMULATOR=COMMAND] -D EXPECTED=FILE -D SECONDS=N
-#       [-D WRITE_PER_READ=PATH] [-D FILE_SIZE_LIMIT=PATH] [-D WINDOWS_LAUNCH=PATH] [-D FLOOR=PATH]
+#       [-D WRITE_PER_READ=PATH] [-D FILE_SIZE_LIMIT=PATH] [-D READER_GONE=PATH]
+#       [-D WINDOWS_LAUNCH=PATH] [-D FLOOR=PATH]
 #       [-D SANITIZED=ON|OFF] -D RUNAWAY_HINT=TEXT -D CRASH_HINT=TEXT -P run_demo.cmake
 # Runs the built rectangle-demo as a process, through EMULATOR where there is one, in one case, and
 # fails with the rule that the run broke and what it did instead. Where neither this script nor a
@@ -14,6 +15,11 @@ if(NOT EXISTS "${PROGRAM}")
         "its install rule, in app/CMakeLists.txt, installs it.")
 endif()
 set(stopped "${RUNAWAY_HINT}")
+# Every file that a case writes is in a folder of its own, made anew, so that nothing an earlier run
+# left is read as this run's.
+set(work "${CASE}.files")
+file(REMOVE_RECURSE "${work}")
+file(MAKE_DIRECTORY "${work}")
 set(program ${EMULATOR} "${PROGRAM}")
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/TakeLine.cmake")
 
@@ -33,18 +39,18 @@ endmacro()
 
 # Runs COMMAND (by default the program, through the emulator), or the program with arguments where
 # asked for, its standard input from INPUT (by default nothing to read), and sets <result>_OUTPUT,
-# _ERROR and _STATUS, or `problem` when it did not end by itself. Its output goes to OUTPUT, by
+# _ERROR and _STATUS, or `problem` when it did not end by itself, unless by the signal DEATH
+# expected (as CMake names it: SIGPIPE). Its output goes to OUTPUT, by
 # default a file, of which only the start is read: a program that writes without end writes until
 # the timeout. <result>_AS_EXPECTED says whether that file is EXPECTED, byte for byte: on Windows,
 # CMake reads a file as text, and so drops the CR of each CRLF.
 function(run result)
-    cmake_parse_arguments(PARSE_ARGV 1 run "WITH_ARGUMENTS" "OUTPUT;INPUT" "COMMAND")
+    cmake_parse_arguments(PARSE_ARGV 1 run "WITH_ARGUMENTS" "OUTPUT;INPUT;DEATH" "COMMAND")
     if(problem)
         return()
     endif()
-    # Named for the case, since the cases run side by side in one folder.
     if(NOT run_OUTPUT)
-        set(run_OUTPUT "${CASE}.${result}.out")
+        set(run_OUTPUT "${work}/${result}.out")
     endif()
     if(NOT run_INPUT)
         set(run_INPUT ${nothingToRead})
@@ -52,12 +58,13 @@ function(run result)
     if(NOT run_COMMAND)
         set(run_COMMAND ${program})
     endif()
-    set(errorFile "${CASE}.${result}.err")
+    set(errorFile "${work}/${result}.err")
     set(options INPUT_FILE "${run_INPUT}" OUTPUT_FILE "${run_OUTPUT}" ERROR_FILE "${errorFile}"
         RESULT_VARIABLE status TIMEOUT ${SECONDS})
     if(run_WITH_ARGUMENTS)
-        # Written out, since a list would drop the empty one.
-        execute_process(COMMAND ${program} --help -v "" "120 200 60 40" [["a\"]] ${options})
+        # The odd ones written out, since a list would drop the empty one; then many more.
+        execute_process(COMMAND ${program} --help -v "" "120 200 60 40" [["a\"]] ${manyArguments}
+            ${options})
     else()
         execute_process(COMMAND ${run_COMMAND} ${options})
     endif()
@@ -78,8 +85,13 @@ function(run result)
         string(CONCAT problem "rectangle-demo did not finish within ${SECONDS} s and was "
             "stopped: ${stopped}")
         set(problem "${problem}" PARENT_SCOPE)
-    elseif(NOT status MATCHES "^[0-9]+$")
-        string(CONCAT problem "rectangle-demo did not end by itself (${status}): ${CRASH_HINT}.")
+    elseif(NOT status MATCHES "^[0-9]+$" AND NOT status STREQUAL run_DEATH)
+        # CMake names some signals by their own name, and a crash by what it is.
+        if(status MATCHES "^SIG")
+            set(problem "rectangle-demo was ended by the signal ${status}.")
+        else()
+            set(problem "rectangle-demo did not end by itself (${status}): ${CRASH_HINT}.")
+        endif()
         set(problem "${problem}" PARENT_SCOPE)
     endif()
     set(${result}_OUTPUT "${output}" PARENT_SCOPE)
@@ -108,6 +120,12 @@ function(quoted line result)
     string(REPLACE "\t" "\\t" line "${line}")
     set(${result} "\"${line}\"${more}" PARENT_SCOPE)
 endfunction()
+
+# Arguments that a program could take for options or for the rectangle's values, five hundred of them.
+set(manyArguments "")
+foreach(index RANGE 1 100)
+    list(APPEND manyArguments --width=${index} -h ${index} --verbose -- "x y ${index}")
+endforeach()
 
 # TEXT's lines, each quoted on a line of its own, indented so that CMake's error message shows it
 # as it is, blanks and all; the first six of them.
@@ -143,7 +161,7 @@ function(expect_same_run plain given what)
         shown_lines("${${plain}_OUTPUT}" plainOutput)
         shown_lines("${${given}_OUTPUT}" givenOutput)
         string(CONCAT problem "${what} changes what rectangle-demo does, though it reads "
-            "none. Without:\n${plainOutput}    With:\n${givenOutput}"
+            "none.\n    Without:\n${plainOutput}    With:\n${givenOutput}"
             "    standard error: ${plainError}, then ${givenError}\n"
             "    exit status: ${${plain}_STATUS}, then ${${given}_STATUS}")
         set(problem "${problem}" PARENT_SCOPE)
@@ -231,7 +249,13 @@ elseif(CASE STREQUAL "arguments-ignored")
     expect_same_run(plain given "Giving it arguments")
 # environment-ignored: with variables set it does what it does in an empty environment.
 elseif(CASE STREQUAL "environment-ignored")
-    set(variables LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 POSIXLY_CORRECT=1)
+    # Those that the C++ runtime or an option parser could read, then many that a program might.
+    set(variables LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LC_NUMERIC=de_DE.UTF-8 POSIXLY_CORRECT=1
+        TERM=dumb COLUMNS=20 TZ=UTC)
+    foreach(index RANGE 1 300)
+        list(APPEND variables RECTANGLE_${index}=120,200,60,40 WIDTH${index}=${index}
+            X${index}=-${index})
+    endforeach()
     if(WINDOWS_LAUNCH)
         run(plain COMMAND ${EMULATOR} "${WINDOWS_LAUNCH}" environment "${PROGRAM}")
         run(given COMMAND ${EMULATOR} "${WINDOWS_LAUNCH}" environment "${PROGRAM}" ${variables})
@@ -293,9 +317,8 @@ elseif(CASE STREQUAL "stdin-never-read")
     endif()
     # The writer, a sleep that outlives the run and writes nothing, holds the pipe open; the
     # shell says which process it is, and becomes the program.
-    set(fifo "${CASE}.fifo")
-    set(writer "${CASE}.writer")
-    file(REMOVE "${fifo}" "${writer}")
+    set(fifo "${work}/fifo")
+    set(writer "${work}/writer")
     math(EXPR writerSeconds "${SECONDS} * 2")
     string(CONCAT stopped "its standard input was a pipe that stays open and empty, from which it "
         "reads nothing: does it wait for a key or a line before it ends (std::cin.get(), say), "
@@ -306,7 +329,6 @@ elseif(CASE STREQUAL "stdin-never-read")
         file(STRINGS "${writer}" writerPid)
         execute_process(COMMAND kill ${writerPid} ERROR_QUIET)
     endif()
-    file(REMOVE "${fifo}" "${writer}")
     run(plain)
     expect_same_run(plain waiting "A standard input that stays open")
 # closed-output: with no standard output, it says so in one line and fails (POSIX host).
@@ -318,20 +340,37 @@ elseif(CASE STREQUAL "closed-output")
     run(closed COMMAND sh -c [[exec "$0" "$@" >&-]] ${program})
     expect_reported_loss(closed "With no standard output, the whole transcript was lost")
 # null-output: with a null standard output handle, it says so in one line and fails (Windows).
-# reader-gone: with a pipe whose reader has gone, the same (Windows).
+# reader-gone: with a pipe whose reader has gone before it starts: on Windows the same; on POSIX
+#   systems, SIGPIPE at its default ends it at its first write, and it writes nothing on standard
+#   error, as a pipeline expects of it.
 elseif(CASE STREQUAL "null-output" OR CASE STREQUAL "reader-gone")
-    if(NOT WINDOWS_LAUNCH AND CASE STREQUAL "null-output")
+    if(WINDOWS_LAUNCH)
+        run(lost COMMAND ${EMULATOR} "${WINDOWS_LAUNCH}" ${CASE} "${PROGRAM}")
+        if(CASE STREQUAL "null-output")
+            expect_reported_loss(lost "With a null standard output, the whole transcript was lost")
+        else()
+            expect_reported_loss(lost "Its reader gone, the whole transcript was lost")
+        endif()
+    elseif(CASE STREQUAL "null-output")
         skip("a Windows case, a program started without a standard output handle: "
             "closed-output is this case here")
-    elseif(NOT WINDOWS_LAUNCH)
-        skip("a write to a pipe with no reader raises SIGPIPE here, which ends the program as a "
-            "pipeline expects")
-    endif()
-    run(lost COMMAND ${EMULATOR} "${WINDOWS_LAUNCH}" ${CASE} "${PROGRAM}")
-    if(CASE STREQUAL "null-output")
-        expect_reported_loss(lost "With a null standard output, the whole transcript was lost")
+    elseif(NOT READER_GONE)
+        skip("needs a POSIX pipe whose reader has gone, which reader-gone-posix makes")
     else()
-        expect_reported_loss(lost "Its reader gone, the whole transcript was lost")
+        run(lost COMMAND ${EMULATOR} "${READER_GONE}" "${PROGRAM}" DEATH SIGPIPE)
+        if(NOT problem AND (NOT lost_STATUS STREQUAL "SIGPIPE" OR NOT lost_ERROR STREQUAL ""))
+            quoted("${lost_ERROR}" shown)
+            if(lost_STATUS STREQUAL "SIGPIPE")
+                set(ended "it was ended by SIGPIPE")
+            else()
+                set(ended "it exited with status ${lost_STATUS}")
+            endif()
+            string(CONCAT problem "Its standard output a pipe whose reader has gone, and SIGPIPE "
+                "at its default, rectangle-demo's first write must end it by SIGPIPE, with "
+                "nothing on standard error, as a pipeline (rectangle-demo | head -1) expects. But "
+                "${ended}, and wrote on standard error:\n    ${shown}\n"
+                "A program that ignores SIGPIPE, or catches it, goes on writing to no one.")
+        endif()
     endif()
 # full-output: with every write failing (/dev/full), it says so in one line and fails.
 elseif(CASE STREQUAL "full-output")
@@ -369,16 +408,16 @@ elseif(CASE STREQUAL "no-file-opened")
     # In a locale that exists, and with input to read, so that reading either would show.
     set(trace ${CMAKE_COMMAND} -E env LANG=C.UTF-8 LC_ALL=C.UTF-8 "${STRACE}" -qq
         "-e" "trace=/^(open|openat|openat2|creat|read)$")
-    run(floor COMMAND ${trace} -o "${CASE}.floor.trace" "${FLOOR}" INPUT "${EXPECTED}")
+    run(floor COMMAND ${trace} -o "${work}/floor.trace" "${FLOOR}" INPUT "${EXPECTED}")
     if(problem OR NOT floor_STATUS EQUAL 0)
         skip("strace could not trace a program here: ${floor_ERROR}${problem}")
     endif()
-    run(demo COMMAND ${trace} -o "${CASE}.demo.trace" "${PROGRAM}" INPUT "${EXPECTED}")
+    run(demo COMMAND ${trace} -o "${work}/demo.trace" "${PROGRAM}" INPUT "${EXPECTED}")
     if(NOT problem AND NOT demo_STATUS EQUAL 0)
         set(problem "Traced, rectangle-demo exited with status ${demo_STATUS}.")
     elseif(NOT problem)
-        opened("${CASE}.floor.trace" floor)
-        opened("${CASE}.demo.trace" demo)
+        opened("${work}/floor.trace" floor)
+        opened("${work}/demo.trace" demo)
         set(beyond ${demo_DID})
         if(floor_DID)
             list(REMOVE_ITEM beyond ${floor_DID})

@@ -1,13 +1,13 @@
-# cmake -D BLOCK=NAME -D COMPILER=PATH -D TOP=DIR -D WORK=DIR -D VERDICT_FILE=FILE -D DEPFILE=FILE
-#       -P memory_quotes.cmake
-# Checks that the block of MEMORY.md after the line <!-- printed by: NAME --> is what COMPILER
-# prints for NAME with the command that MEMORY.md gives above it, the addresses that change from
-# run to run masked. The blocks are quoted from Debian 12's GCC 12 (gcc-*) and Clang 14 (clang-*)
-# on x86-64 Linux; tests/tour/CMakeLists.txt registers a block's check only where the compiler is
-# the one it quotes. WORK is a folder for the files that it writes. It is a step of the build: it keeps
-# its verdict in VERDICT_FILE, for the block's test to tell (tell_verdict.cmake), and always
-# succeeds; the compiler writes in DEPFILE the files that it read, so that the build tool checks
-# again when one of them changes.
+# cmake -D BLOCK=NAME -D TOP=DIR -D VERDICT_FILE=FILE -P memory_quotes.cmake
+# Checks that the block of MEMORY.md after the line <!-- printed by: NAME --> is what its command
+# prints: the last command before it, an indented block of commands or an inline one, run as it
+# is written, with sh, from the top of the project, TOP. Of an indented block it runs the lines
+# that call the block's compiler (g++ for gcc-*, clang++ for clang-*) and those that call neither,
+# in order. The addresses that change from run to run are masked. A block of a whole dump must be
+# what the command prints; an excerpt (a block named *-assembly) must stand in it, lines together,
+# once the .cfi_ notes for debuggers are taken out, as MEMORY.md says. It is a step of the build:
+# it keeps its verdict in VERDICT_FILE, for the block's test to tell (tell_verdict.cmake), and
+# always succeeds.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/TakeLine.cmake")
 
@@ -18,111 +18,19 @@ macro(verdict kind text)
     return()
 endmacro()
 
+# The compiler that the block quotes, and a pattern for a command that calls it ("clang++ " ends
+# with "g++ ").
 if(BLOCK MATCHES "^gcc-")
-    set(compilerName "GCC 12")
+    set(compiler "g++")
+    set(callsCompiler "(^|[^a-z+])g\\+\\+ ")
+    set(callsOther "clang\\+\\+ ")
 else()
-    set(compilerName "Clang 14")
+    set(compiler "clang++")
+    set(callsCompiler "clang\\+\\+ ")
+    set(callsOther "(^|[^a-z+])g\\+\\+ ")
 endif()
 
-# The lines of OUTPUT, from a line that matches each START regular expression to the next that
-# matches its END, as awk '/START/,/END/; ...' prints them, each range once, the addresses masked.
-# The dumps are long: reading starts at the line where KEY first stands, and stops after the last
-# range.
-function(awk_ranges output key result)
-    set(ranges ${ARGN})
-    list(LENGTH ranges count)
-    math(EXPR last "${count} - 1")
-    math(EXPR left "${count} / 2")
-    string(FIND "${output}" "${key}" at)
-    if(at GREATER 0)
-        string(SUBSTRING "${output}" 0 ${at} before)
-        string(FIND "${before}" "\n" at REVERSE)
-        math(EXPR at "${at} + 1")
-        string(SUBSTRING "${output}" ${at} -1 output)
-    endif()
-    set(inside "")
-    set(kept "")
-    while(NOT output STREQUAL "" AND left GREATER 0)
-        take_line(output outputLine)
-        string(REGEX REPLACE "\n$" "" bare "${outputLine}")
-        if(inside STREQUAL "")
-            foreach(index RANGE 0 ${last} 2)
-                list(GET ranges ${index} start)
-                if(bare MATCHES "${start}")
-                    math(EXPR inside "${index} + 1")
-                    break()
-                endif()
-            endforeach()
-        endif()
-        if(NOT inside STREQUAL "")
-            string(APPEND kept "${outputLine}")
-            list(GET ranges ${inside} end)
-            if(bare MATCHES "${end}")
-                set(inside "")
-                math(EXPR left "${left} - 1")
-            endif()
-        endif()
-    endwhile()
-    string(REGEX REPLACE "\\(0x0x[0-9a-f]+\\)" "(0x...)" kept "${kept}")
-    set(${result} "${kept}" PARENT_SCOPE)
-endfunction()
-
-# What the compiler prints for NAME, as MEMORY.md's command for it keeps it.
-function(printed name result)
-    set(adapter "${TOP}/shapes/rectangle_adapter.cpp")
-    set(objectForm "${WORK}/object_form.cpp")
-    file(WRITE "${objectForm}" "#include \"tests/tour/object_form_adapter.hpp\"\n"
-        "static_assert(sizeof(ObjectFormAdapter) > 0);\n")
-    set(compile "${COMPILER}" -std=c++20 "-I${TOP}" -MD -MF "${DEPFILE}" -MT "${VERDICT_FILE}")
-    set(noObject -c -o "${WORK}/unused.o")
-    if(name STREQUAL "gcc-adapter")
-        execute_process(COMMAND ${compile} ${noObject} -fdump-lang-class=stdout "${adapter}"
-            OUTPUT_VARIABLE out RESULT_VARIABLE status)
-        # Its two sections, the table and then the class, each a range of its own.
-        awk_ranges("${out}" "shapes::RectangleAdapter\n" kept
-            "^(Vtable for|Class) shapes::RectangleAdapter$" "^$"
-            "^(Vtable for|Class) shapes::RectangleAdapter$" "^$")
-    elseif(name STREQUAL "clang-adapter")
-        execute_process(COMMAND ${compile} ${noObject} -Xclang -fdump-record-layouts
-                -Xclang -fdump-vtable-layouts "${adapter}"
-            OUTPUT_VARIABLE out RESULT_VARIABLE status)
-        awk_ranges("${out}" "class shapes::RectangleAdapter\n" kept
-            "^ +0 \\| class shapes::RectangleAdapter$" "nvalign"
-            "^Vtable for .shapes::RectangleAdapter" "^$")
-    elseif(name STREQUAL "gcc-draw-assembly")
-        find_program(CXXFILT c++filt)
-        if(NOT CXXFILT)
-            set(${result} "c++filt, which demangles the names, is missing here" PARENT_SCOPE)
-            return()
-        endif()
-        execute_process(COMMAND ${compile} -O2 -S -o - "${adapter}" COMMAND "${CXXFILT}"
-            OUTPUT_VARIABLE out RESULT_VARIABLE status)
-        string(REGEX REPLACE "[^\n]*\\.cfi_[^\n]*\n" "" out "${out}")
-        awk_ranges("${out}" "shapes::RectangleAdapter::draw() const:\n" kept
-            "^shapes::RectangleAdapter::draw\\(\\) const:$"
-            "^\t\\.size\tshapes::RectangleAdapter::draw")
-    elseif(name STREQUAL "gcc-object-form")
-        execute_process(COMMAND ${compile} ${noObject} -fdump-lang-class=stdout "${objectForm}"
-            OUTPUT_VARIABLE out RESULT_VARIABLE status)
-        awk_ranges("${out}" "Class ObjectFormAdapter\n" kept "^Class ObjectFormAdapter$" "^$")
-    elseif(name STREQUAL "clang-object-form")
-        execute_process(COMMAND ${compile} -fsyntax-only -Xclang -fdump-record-layouts
-                "${objectForm}"
-            OUTPUT_VARIABLE out RESULT_VARIABLE status)
-        awk_ranges("${out}" "class ObjectFormAdapter\n" kept
-            "^ +0 \\| class ObjectFormAdapter$" "nvalign")
-    else()
-        set(status "no command is known for it")
-    endif()
-    if(NOT status EQUAL 0)
-        set(kept "it could not be printed: ${status}")
-    endif()
-    string(REGEX REPLACE "\n+$" "\n" kept "${kept}")
-    set(${result} "${kept}" PARENT_SCOPE)
-endfunction()
-
 file(READ "${TOP}/MEMORY.md" memory)
-string(REGEX REPLACE "\\(0x0x[0-9a-f]+\\)" "(0x...)" memory "${memory}")
 set(marker "<!-- printed by: ${BLOCK} -->\n")
 string(FIND "${memory}" "${marker}" markerAt)
 if(markerAt EQUAL -1)
@@ -132,57 +40,106 @@ string(SUBSTRING "${memory}" 0 ${markerAt} before)
 string(REGEX MATCHALL "\n" lineEnds "${before}")
 list(LENGTH lineEnds firstLine)
 math(EXPR firstLine "${firstLine} + 3") # past the marker and the fence
-string(SUBSTRING "${memory}" ${markerAt} -1 memory)
-take_line(memory line) # the marker
-take_line(memory line) # the fence
+string(SUBSTRING "${memory}" ${markerAt} -1 rest)
+take_line(rest line) # the marker
+take_line(rest line) # the fence
 set(quoted "")
-while(NOT memory STREQUAL "")
-    take_line(memory line)
+while(NOT rest STREQUAL "")
+    take_line(rest line)
     if(line STREQUAL "```\n")
         break()
     endif()
     string(APPEND quoted "${line}")
 endwhile()
-printed(${BLOCK} now)
 
-# The assembly is an excerpt: its lines must stand together in what draw's are now.
-if(BLOCK STREQUAL "gcc-draw-assembly")
-    string(FIND "${now}" "${quoted}" found)
-    if(found EQUAL -1)
-        # Up to its first jump, where the main path ends when draw's last call is a tail call;
-        # each line indented by spaces, as a message keeps such lines as they are.
-        set(mainPath "${now}")
-        string(FIND "${now}" "\tjmp" jumpAt)
-        if(jumpAt GREATER -1)
-            string(SUBSTRING "${now}" ${jumpAt} -1 jump)
-            string(FIND "${jump}" "\n" jumpEnd)
-            math(EXPR mainPathLength "${jumpAt} + ${jumpEnd}")
-            string(SUBSTRING "${now}" 0 ${mainPathLength} mainPath)
+# The command: the last indented block before the block, unless an inline command that calls the
+# compiler comes after it. Read line by line, not as a list: the commands hold semicolons.
+set(lines "${before}")
+set(offset 0)
+set(block "")
+set(lastBlock "")
+set(lastBlockAt -1)
+set(previous "\n")
+while(NOT lines STREQUAL "")
+    take_line(lines line)
+    if(line MATCHES "^    " AND (NOT block STREQUAL "" OR previous STREQUAL "\n"))
+        if(block STREQUAL "")
+            set(blockAt ${offset})
         endif()
-        string(REPLACE "\n" "\n    " mainPath "    ${mainPath}")
-        string(REPLACE "\t" "    " mainPath "${mainPath}")
-        string(CONCAT why "MEMORY.md:${firstLine}: ${compilerName} no longer ends draw's main path "
-            "with the lines quoted here. What it prints for draw now, to its first jump:\n"
-            "${mainPath}")
-        verdict(FAIL "${why}")
+        string(APPEND block "${line}")
+    elseif(NOT block STREQUAL "")
+        set(lastBlock "${block}")
+        set(lastBlockAt ${blockAt})
+        set(block "")
     endif()
-    verdict(PASS "${compilerName} prints the lines that MEMORY.md:${firstLine} quotes of draw")
-    return()
+    set(previous "${line}")
+    string(LENGTH "${line}" length)
+    math(EXPR offset "${offset} + ${length}")
+endwhile()
+string(FIND "${before}" "`${compiler} " inlineAt REVERSE)
+set(script "")
+if(inlineAt GREATER lastBlockAt)
+    math(EXPR inlineAt "${inlineAt} + 1")
+    string(SUBSTRING "${before}" ${inlineAt} -1 inline)
+    string(FIND "${inline}" "`" inlineEnd)
+    string(SUBSTRING "${inline}" 0 ${inlineEnd} script)
+    string(REGEX REPLACE "\n *" " " script "${script}")
+else()
+    # One command a line at four blanks, with the lines at eight that go on with it; those that
+    # call the other compiler are left out.
+    set(command "")
+    string(APPEND lastBlock "    \n") # a last line, to end the last command
+    while(NOT lastBlock STREQUAL "")
+        take_line(lastBlock line)
+        if(NOT line MATCHES "^        " AND NOT command STREQUAL "")
+            if(command MATCHES "${callsCompiler}" OR NOT command MATCHES "${callsOther}")
+                string(APPEND script "${command}")
+            endif()
+            set(command "")
+        endif()
+        string(APPEND command "${line}")
+    endwhile()
+endif()
+string(STRIP "${script}" script)
+execute_process(COMMAND sh -c "${script}" WORKING_DIRECTORY "${TOP}"
+    OUTPUT_VARIABLE printed ERROR_VARIABLE error RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR printed STREQUAL "")
+    string(SUBSTRING "${error}" 0 600 error)
+    verdict(FAIL "MEMORY.md:${firstLine}: the command above this block printed nothing that it could show (status ${status}):\n${error}")
+endif()
+foreach(text IN ITEMS quoted printed)
+    string(REGEX REPLACE "\\(0x0x[0-9a-f]+\\)" "(0x...)" ${text} "${${text}}")
+    string(REGEX REPLACE "\n+$" "\n" ${text} "${${text}}")
+endforeach()
+set(update "If the change was meant, update the quote to what the command prints.")
+
+if(BLOCK MATCHES "-assembly$")
+    string(REGEX REPLACE "[^\n]*\\.cfi_[^\n]*\n" "" printed "${printed}")
+    # The quote's first lines, one more each time, until they no longer stand together.
+    set(lines "${quoted}")
+    set(prefix "")
+    set(at ${firstLine})
+    while(NOT lines STREQUAL "")
+        take_line(lines line)
+        string(FIND "${printed}" "${prefix}${line}" found)
+        if(found EQUAL -1)
+            string(STRIP "${line}" line)
+            verdict(FAIL "MEMORY.md:${at}: this line of the excerpt no longer follows the ones before it in what the command prints:\n    \"${line}\"\n${update}")
+        endif()
+        string(APPEND prefix "${line}")
+        math(EXPR at "${at} + 1")
+    endwhile()
+    verdict(PASS "The lines that MEMORY.md:${firstLine} quotes stand together in what its command prints")
 endif()
 set(at ${firstLine})
-while(NOT quoted STREQUAL "" OR NOT now STREQUAL "")
+while(NOT quoted STREQUAL "" OR NOT printed STREQUAL "")
     take_line(quoted quotedLine)
-    take_line(now nowLine)
-    if(NOT quotedLine STREQUAL nowLine)
+    take_line(printed printedLine)
+    if(NOT quotedLine STREQUAL printedLine)
         string(STRIP "${quotedLine}" quotedLine)
-        string(STRIP "${nowLine}" nowLine)
-        string(CONCAT why "MEMORY.md:${at}: ${compilerName} prints this line of its dump otherwise "
-            "now:\n"
-            "    quoted:  \"${quotedLine}\"\n    printed: \"${nowLine}\"\n"
-            "What the classes are in memory has changed, or the compiler says it otherwise: update "
-            "the line, and the text around it, to what the command above the block prints.")
-        verdict(FAIL "${why}")
+        string(STRIP "${printedLine}" printedLine)
+        verdict(FAIL "MEMORY.md:${at}: the command above this block prints this line otherwise:\n    quoted:  \"${quotedLine}\"\n    printed: \"${printedLine}\"\n${update}")
     endif()
     math(EXPR at "${at} + 1")
 endwhile()
-verdict(PASS "${compilerName} prints the dump that MEMORY.md:${firstLine} quotes")
+verdict(PASS "The command above MEMORY.md:${firstLine} prints what the block quotes")

@@ -1,0 +1,55 @@
+// reader-gone PROGRAM
+// Becomes PROGRAM (by exec) with its standard output a pipe whose reader has gone before it starts,
+// and SIGPIPE at its default, neither ignored nor blocked, whatever this process was given: its
+// first write raises SIGPIPE, as in a pipeline whose reader has ended.
+// NOLINTNEXTLINE(modernize-deprecated-headers): POSIX declares sigprocmask there, not in <csignal>.
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <system_error>
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what, int error) {
+    const std::string message =
+        "reader-gone: " + what + ": " + std::generic_category().message(error) + "\n";
+    std::fputs(message.c_str(), stderr);
+    std::exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::span arguments{argv, static_cast<std::size_t>(argc)};
+    if (arguments.size() != 2) {
+        std::fputs("usage: reader-gone PROGRAM\n", stderr);
+        return EXIT_FAILURE;
+    }
+    char* const program = arguments[1];
+
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) {
+        fail("pipe", errno);
+    }
+    if (close(ends[0]) != 0 || dup2(ends[1], STDOUT_FILENO) < 0 || close(ends[1]) != 0) {
+        fail("the pipe as standard output", errno);
+    }
+    // A handler or an ignored signal would outlive exec too; so would a blocked one.
+    signal(SIGPIPE, SIG_DFL);
+    sigset_t pipeSignal{};
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    if (sigprocmask(SIG_UNBLOCK, &pipeSignal, nullptr) != 0) {
+        fail("sigprocmask", errno);
+    }
+    std::array<char*, 2> programArguments{program, nullptr};
+    execv(program, programArguments.data());
+    fail(std::string{"could not start "} + program, errno);
+}
