@@ -1,12 +1,15 @@
-# cmake -D ITEM=NAME -D README=FILE -D COMPILER=ID-MAJOR -D QUOTED=ID-MAJOR,...
-#       (-D OBJECT=FILE | -D BUILD_DIR=DIR -D CONFIG=CONFIG) -P does_not_compile.cmake
-# Checks one item of the README's tour that does not compile: the item that ends with the line
-# "<!-- does not compile: NAME -->". The compile of the target tour-NAME must fail. Where the
-# compiler is one whose words the README quotes (QUOTED), what it says must hold the words that the
-# item quotes after "GCC: " or "Clang: "; with any other, words that differ only skip the check.
-# With OBJECT, the build compiled it, and its launcher (record_compile.cmake) kept what the compiler
-# said in OBJECT.compiled; elsewhere (Visual Studio's generator, MSVC) this builds the target itself,
-# in BUILD_DIR, on every run.
+# cmake -D TARGET=NAME (-D OBJECT=FILE | -D BUILD_DIR=DIR -D CONFIG=CONFIG)
+#       (-D ITEM=NAME -D README=FILE -D COMPILER=ID-MAJOR -D QUOTED=ID-MAJOR,... |
+#        -D EXPECT=REGEX -D REASON=TEXT)
+#       -P does_not_compile.cmake
+# Checks that the sources of TARGET do not compile. With OBJECT, the build compiled them, and its
+# launcher (record_compile.cmake) kept what the compiler said in OBJECT.compiled; elsewhere (Visual
+# Studio's generator, MSVC) this builds TARGET itself, in BUILD_DIR, on every run. Then either:
+# - ITEM: they are the code of the README's item that ends with the line
+#   "<!-- does not compile: NAME -->". Where the compiler is one whose words the README quotes
+#   (QUOTED), what it says must hold the words that the item quotes after "GCC: " or "Clang: ";
+#   with any other, words that differ only skip the check;
+# - EXPECT: what the compiler says must match EXPECT; where they compile, REASON says what is wrong.
 cmake_minimum_required(VERSION 3.25)
 
 # Tells the verdict, KIND PASS, SKIP or FAIL; a FAIL ends the script and fails the test.
@@ -19,6 +22,30 @@ function(verdict kind text)
         message(STATUS "${text}")
     endif()
 endfunction()
+
+if(OBJECT)
+    if(NOT EXISTS "${OBJECT}.compiled")
+        verdict(FAIL "Not compiled yet: the build compiles it, then this test reads ${OBJECT}.compiled")
+    endif()
+    file(READ "${OBJECT}.compiled" said)
+    string(REGEX MATCH "^[^\n]*" built "${said}")
+else()
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C LANG=C
+                "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --config "${CONFIG}" --target "${TARGET}"
+        OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE built)
+endif()
+if(DEFINED EXPECT)
+    string(REGEX MATCH "[^\n]*(${EXPECT})[^\n]*" reason "${said}")
+    if(built EQUAL 0)
+        verdict(FAIL "${REASON}")
+    elseif(reason STREQUAL "")
+        string(SUBSTRING "${said}" 0 600 said)
+        verdict(FAIL "It did not compile, but not for the reason expected (${EXPECT}):\n${said}")
+    endif()
+    verdict(PASS "It does not compile: ${reason}")
+    return()
+endif()
 
 file(READ "${README}" readme)
 set(marker "<!-- does not compile: ${ITEM} -->")
@@ -46,18 +73,6 @@ function(readme_line text result)
     set(${result} ${line} PARENT_SCOPE)
 endfunction()
 
-if(OBJECT)
-    if(NOT EXISTS "${OBJECT}.compiled")
-        verdict(FAIL "Not compiled yet: the build compiles it, then this test reads ${OBJECT}.compiled")
-    endif()
-    file(READ "${OBJECT}.compiled" said)
-    string(REGEX MATCH "^[^\n]*" built "${said}")
-else()
-    execute_process(
-        COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C LANG=C
-                "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --config "${CONFIG}" --target "tour-${ITEM}"
-        OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE built)
-endif()
 readme_line("${marker}" markerLine)
 if(built EQUAL 0)
     verdict(FAIL "README.md:${markerLine}: this item says its code does not compile; it compiled.")
