@@ -1,7 +1,8 @@
-# cmake -P cmake/CheckReadme.cmake, from the top of the project: fails when a block of README.md
-# that follows a line <!-- same as FILE --> does not show FILE as it is, line for line (the
-# transcript that the tests expect, the code that they compile), or when the packages it tells a
-# newcomer to install are not those of .ci/newcomer-packages.
+# cmake -P cmake/CheckReadme.cmake, from the top of the project (bash .ci/run readme): fails when a
+# block of README.md that follows a line <!-- same as FILE --> does not show FILE as it is, line for
+# line (the transcript that the tests expect, the code that they compile); when a block that follows
+# <!-- excerpt of FILE --> shows a line that FILE does not have, in that order; or when the packages
+# it tells a newcomer to install are not those of .ci/newcomer-packages.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(top "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
@@ -21,10 +22,11 @@ endif()
 while(NOT readme STREQUAL "")
     take_line(readme line)
     math(EXPR number "${number} + 1")
-    if(NOT line MATCHES "^<!-- same as ([^ ]+) -->\n$")
+    if(NOT line MATCHES "^<!-- (same as|excerpt of) ([^ ]+) -->\n$")
         continue()
     endif()
-    set(file "${CMAKE_MATCH_1}")
+    set(kind "${CMAKE_MATCH_1}")
+    set(file "${CMAKE_MATCH_2}")
     set(marker ${number})
     file(READ "${top}/${file}" quoted)
     take_line(readme line)
@@ -38,13 +40,26 @@ while(NOT readme STREQUAL "")
         take_line(readme line)
         math(EXPR number "${number} + 1")
         if(line STREQUAL "```\n" OR readme STREQUAL "")
-            if(NOT quoted STREQUAL "")
+            if(NOT quoted STREQUAL "" AND kind STREQUAL "same as")
                 string(APPEND problems "README.md:${number}: the block ends before ${file} "
                     "does: make the two the same\n")
             endif()
             break()
         endif()
         math(EXPR shown "${shown} + 1")
+        if(kind STREQUAL "excerpt of")
+            # The file's lines, from where the last one shown was, up to this one.
+            set(expected "")
+            while(NOT quoted STREQUAL "" AND NOT expected STREQUAL line)
+                take_line(quoted expected)
+            endwhile()
+            if(NOT expected STREQUAL line)
+                string(APPEND problems "README.md:${number}: ${file} has no such line, after the "
+                    "ones above it: make the excerpt show the file as it is\n")
+                break()
+            endif()
+            continue()
+        endif()
         if(quoted STREQUAL "")
             string(APPEND problems "README.md:${number}: the block goes on after ${file} ends: "
                 "make the two the same\n")

@@ -52,6 +52,31 @@ if(MINGW)
     list(APPEND rectangleDemoWarnings -D__MINGW_MSVC_COMPAT_WARNINGS)
 endif()
 
+# The warnings that point at the pattern's own mistakes are errors wherever the project's warnings
+# are on, the README's test command too; every other warning stays a warning there, so that a newer
+# compiler's new one does not stop a newcomer. Each is probed (GCC 11 knows no
+# -Winfinite-recursion), and steps aside for a user's -Wno-NAME or -Wno-error=NAME. The mistakes:
+# - a missing override: GCC and Clang's suggest-override, Clang's inconsistent-missing-override;
+#   MSVC has no warning for it;
+# - a recursion without end, draw calling itself: infinite-recursion; MSVC's C4717;
+# - a delete through a base whose destructor is not virtual: delete-non-virtual-dtor, and Clang's
+#   delete-abstract-non-virtual-dtor; MSVC's C5205;
+# - a virtual function hidden by another of the same name: overloaded-virtual; MSVC's C4263 and
+#   C4264.
+set(rectangleDemoPatternErrors "")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "MSVC")
+    set(rectangleDemoPatternErrors /we4717 /we5205 /we4263 /we4264)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    foreach(name IN ITEMS suggest-override inconsistent-missing-override infinite-recursion
+            delete-non-virtual-dtor delete-abstract-non-virtual-dtor overloaded-virtual)
+        string(MAKE_C_IDENTIFIER "errorFor-${name}" takesFlag)
+        check_cxx_compiler_flag(-Werror=${name} ${takesFlag})
+        if(${takesFlag} AND NOT "${CMAKE_CXX_FLAGS}" MATCHES "-Wno-(error=)?${name}( |$)")
+            list(APPEND rectangleDemoPatternErrors -Werror=${name})
+        endif()
+    endforeach()
+endif()
+
 # The configurations whose flags CMake knows, and the user's flags for each: CMAKE_CXX_FLAGS (where
 # CXXFLAGS ends up) and CMAKE_CXX_FLAGS_<CONFIG>. Without a build type a single-config generator
 # builds unoptimised; the program is meant to be fast, so that is Release.
@@ -177,7 +202,8 @@ function(rectangle_demo_own_code target)
         CXX_EXTENSIONS OFF
         COMPILE_WARNING_AS_ERROR ${RECTANGLE_DEMO_WARNINGS_AS_ERRORS})
     if(RECTANGLE_DEMO_WARNINGS)
-        target_compile_options(${target} PRIVATE ${rectangleDemoWarnings})
+        target_compile_options(${target} PRIVATE ${rectangleDemoWarnings}
+            ${rectangleDemoPatternErrors})
     endif()
     # MSVC reads and stores string literals in the ANSI code page unless told they are UTF-8.
     if(MSVC)

@@ -121,7 +121,7 @@ function(quoted line result)
     set(${result} "\"${line}\"${more}" PARENT_SCOPE)
 endfunction()
 
-# Arguments that a program could take for options or for the rectangle's values, five hundred of them.
+# Arguments that a program could take for options or for the rectangle's values: five hundred.
 set(manyArguments "")
 foreach(index RANGE 1 100)
     list(APPEND manyArguments --width=${index} -h ${index} --verbose -- "x y ${index}")

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -54,12 +55,12 @@ TEST_P(LegacyRectangleTest, EachOldDrawWritesTheSameLineFlushed) {
 
 // Destroyed while std::cout is still recorded, unlike the fixture's own rectangle.
 TEST_P(LegacyRectangleTest, DestructionWritesNothing) {
-    {
-        const LegacyRectangle destroyed{GetParam().startX, GetParam().startY, GetParam().endX,
-                                        GetParam().endY};
-    }
+    std::optional<LegacyRectangle> destroyed{std::in_place, GetParam().startX, GetParam().startY,
+                                             GetParam().endX, GetParam().endY};
+    const CoutRecorder destruction; // from here on, only what destruction writes
+    destroyed.reset();
 
-    EXPECT_TRUE(cout_.wrote({createLine(), createLine()}))
+    EXPECT_TRUE(destruction.wrote({}))
         << "only the constructor writes: a LegacyRectangle is destroyed without a line";
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -60,13 +61,12 @@ TEST_P(RectangleAdapterTest, ConstructionWritesTheLegacyLineThenItsOwnEachFlushe
 
 // Destroyed while std::cout is still recorded, unlike the fixture's own adapter.
 TEST_P(RectangleAdapterTest, DestructionWritesNothing) {
-    {
-        const RectangleAdapter destroyed{GetParam().x, GetParam().y, GetParam().width,
-                                         GetParam().height};
-    }
+    std::optional<RectangleAdapter> destroyed{std::in_place, GetParam().x, GetParam().y,
+                                              GetParam().width, GetParam().height};
+    const CoutRecorder destruction; // from here on, only what destruction writes
+    destroyed.reset();
 
-    EXPECT_TRUE(cout_.wrote(
-        {legacyCreateLine(), adapterCreateLine(), legacyCreateLine(), adapterCreateLine()}))
+    EXPECT_TRUE(destruction.wrote({}))
         << "only the constructors write: an adapter, and its legacy part, are destroyed without a "
            "line";
 }

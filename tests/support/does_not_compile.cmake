@@ -25,7 +25,9 @@ endfunction()
 
 if(OBJECT)
     if(NOT EXISTS "${OBJECT}.compiled")
-        verdict(FAIL "Not compiled yet: the build compiles it, then this test reads ${OBJECT}.compiled")
+        string(CONCAT why "Not compiled yet: the build compiles it, then this test reads what the "
+            "compiler said, in ${OBJECT}.compiled")
+        verdict(FAIL "${why}")
     endif()
     file(READ "${OBJECT}.compiled" said)
     string(REGEX MATCH "^[^\n]*" built "${said}")

@@ -88,8 +88,8 @@ constexpr std::size_t interfaceOffset = 0; // where the vptr is, in either form
 constexpr std::size_t legacyOffset = 8;    // where the corners start, each an int
 constexpr std::size_t objectFormSize = 16;
 constexpr std::size_t adapteeOffset = 8; // where the object form keeps its pointer
-constexpr const char* readmeSection = "MEMORY.md shows this layout, and it no longer holds: "
-                                      "update that section to what the compiler's dump shows. ";
+constexpr const char* memoryMdSays = "MEMORY.md shows this layout, and it no longer holds: "
+                                     "update that section to what the compiler's dump shows. ";
 constexpr const char* wrongCorners =
     "The layout is the one MEMORY.md shows, but these are not the corners of an adapter made "
     "with (120, 200, 60, 40): the pattern tests show which line is wrong, read their failures.";
@@ -99,41 +99,41 @@ std::size_t legacyOffsetOf(const RectangleAdapter& adapter) {
     return address(legacyPartOf(adapter)) - address(&adapter);
 }
 
-void expectTheAdapterLayoutTheReadmeShows() {
+void expectTheAdapterLayoutMemoryMdShows() {
     const CoutRecorder recorded; // keeps the adapters' lines out of the test's output
     const RectangleAdapter adapter{120, 200, 60, 40};
     const RectangleAdapter other{0, 0, 0, 0};
     const Rectangle& asInterface = adapter;
 
-    EXPECT_EQ(sizeof(RectangleAdapter), adapterSize) << readmeSection << "Its size";
+    EXPECT_EQ(sizeof(RectangleAdapter), adapterSize) << memoryMdSays << "Its size";
     EXPECT_EQ(address(&asInterface) - address(&adapter), interfaceOffset)
-        << readmeSection << "The offset of its Rectangle part";
+        << memoryMdSays << "The offset of its Rectangle part";
     EXPECT_EQ(legacyOffsetOf(adapter), legacyOffset)
-        << readmeSection << "The offset of its LegacyRectangle part";
+        << memoryMdSays << "The offset of its LegacyRectangle part";
     // The vptr points to the class's virtual table: every adapter has the same one.
     EXPECT_EQ(bytesAt<std::uint64_t>(adapter, interfaceOffset),
               bytesAt<std::uint64_t>(other, interfaceOffset))
-        << readmeSection << "The virtual table pointer at the Rectangle part's offset";
+        << memoryMdSays << "The virtual table pointer at the Rectangle part's offset";
 }
 
-TEST(AdapterLayout, IsTheOneTheReadmeShows) {
+TEST(AdapterLayout, IsTheOneMemoryMdShows) {
     if constexpr (!is64Bit) {
         GTEST_SKIP() << notA64BitAbi;
     } else {
-        expectTheAdapterLayoutTheReadmeShows();
+        expectTheAdapterLayoutMemoryMdShows();
     }
 }
 
 // Where the layout holds, corners that are not where it puts them are wrong values, not a layout
 // that has moved; where it does not, the test above says so.
-TEST(AdapterLayout, HasTheCornersWhereTheReadmeShows) {
+TEST(AdapterLayout, HasTheCornersWhereMemoryMdShows) {
     if constexpr (!is64Bit) {
         GTEST_SKIP() << notA64BitAbi;
     } else {
         const CoutRecorder recorded;
         const RectangleAdapter adapter{120, 200, 60, 40};
         if (sizeof(RectangleAdapter) != adapterSize || legacyOffsetOf(adapter) != legacyOffset) {
-            GTEST_SKIP() << "the layout has moved, as AdapterLayout.IsTheOneTheReadmeShows says";
+            GTEST_SKIP() << "the layout has moved, as AdapterLayout.IsTheOneMemoryMdShows says";
         }
 
         EXPECT_EQ((bytesAt<std::array<int, 4>>(adapter, legacyOffset)),
@@ -142,7 +142,7 @@ TEST(AdapterLayout, HasTheCornersWhereTheReadmeShows) {
     }
 }
 
-TEST(ObjectFormLayout, IsTheOneTheReadmeShows) {
+TEST(ObjectFormLayout, IsTheOneMemoryMdShows) {
     if constexpr (!is64Bit) {
         GTEST_SKIP() << notA64BitAbi;
     } else {
@@ -152,11 +152,11 @@ TEST(ObjectFormLayout, IsTheOneTheReadmeShows) {
         const Rectangle& asInterface = adapter;
 
         // Its size first, since the pointer is read from the object's bytes.
-        ASSERT_EQ(sizeof(ObjectFormAdapter), objectFormSize) << readmeSection << "Its size";
+        ASSERT_EQ(sizeof(ObjectFormAdapter), objectFormSize) << memoryMdSays << "Its size";
         EXPECT_EQ(address(&asInterface) - address(&adapter), interfaceOffset)
-            << readmeSection << "The offset of its Rectangle part";
+            << memoryMdSays << "The offset of its Rectangle part";
         EXPECT_EQ(bytesAt<std::uintptr_t>(adapter, adapteeOffset), address(&adaptee))
-            << readmeSection << "The pointer to the LegacyRectangle it adapts";
+            << memoryMdSays << "The pointer to the LegacyRectangle it adapts";
     }
 }
 
