@@ -51,7 +51,8 @@ TEST_F(LegacyRectangleDrawerTest, WritesNothingWhenMadeAndDrawsTheRectangleItIsG
 
 TEST_F(LegacyRectangleDrawerTest, DrawsTheRectangleAsItIsNowAfterItsOwnerChangesIt) {
     const LegacyRectangleDrawer drawer{owned_};
-    owned_ = LegacyRectangle{-5, 0, 3, -2}; // the owner changes it, in place
+    const LegacyRectangle changed{-5, 0, 3, -2};
+    owned_ = changed; // the owner changes its rectangle, in place
     const CoutRecorder recorded;
 
     static_cast<const Rectangle&>(drawer).draw();
