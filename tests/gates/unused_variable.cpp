@@ -1,6 +1,6 @@
 // A warning of the project's own list, which a strict build must treat as an error: this source
 // must not compile there.
 int answer() {
-    const int unused = 42;
+    int unused = 42; // read nowhere: -Wunused-variable, MSVC's C4189
     return 0;
 }
