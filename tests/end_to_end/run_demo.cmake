@@ -222,8 +222,11 @@ function(opened trace result)
 endfunction()
 
 set(problem "")
+# ends: it ends by itself, within the time limit, whatever it writes.
+if(CASE STREQUAL "ends")
+    run(plain)
 # transcript: it writes the expected transcript, nothing on standard error, status 0.
-if(CASE STREQUAL "transcript")
+elseif(CASE STREQUAL "transcript")
     run(plain)
     file(READ "${EXPECTED}" expected)
     if(problem)
