@@ -34,7 +34,7 @@ string(REPLACE "|" ";" objects "${OBJECTS}")
 set(found "")
 foreach(object IN LISTS objects)
     execute_process(COMMAND "${NM}" -u "${object}" OUTPUT_VARIABLE symbols RESULT_VARIABLE status
-        ERROR_VARIABLE error)
+        ERROR_VARIABLE error TIMEOUT 60)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "${NM} -u ${object} failed: ${error}")
     endif()

@@ -101,7 +101,7 @@ else()
     endwhile()
 endif()
 string(STRIP "${script}" script)
-execute_process(COMMAND sh -c "${script}" WORKING_DIRECTORY "${TOP}"
+execute_process(COMMAND sh -c "${script}" WORKING_DIRECTORY "${TOP}" TIMEOUT 60
     OUTPUT_VARIABLE printed ERROR_VARIABLE error RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR printed STREQUAL "")
     string(SUBSTRING "${error}" 0 600 error)
