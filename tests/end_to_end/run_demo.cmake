@@ -39,11 +39,11 @@ endmacro()
 
 # Runs COMMAND (by default the program, through the emulator), or the program with arguments where
 # asked for, its standard input from INPUT (by default nothing to read), and sets <result>_OUTPUT,
-# _ERROR and _STATUS, or `problem` when it did not end by itself, unless by the signal DEATH
-# expected (as CMake names it: SIGPIPE). Its output goes to OUTPUT, by
-# default a file, of which only the start is read: a program that writes without end writes until
-# the timeout. <result>_AS_EXPECTED says whether that file is EXPECTED, byte for byte: on Windows,
-# CMake reads a file as text, and so drops the CR of each CRLF.
+# _ERROR and _STATUS, or `problem` when it did not end by itself, unless by the signal DEATH that
+# the case expects (as CMake names it: SIGPIPE). Its output goes to OUTPUT, by default a file, of
+# which only the start is read: a program that writes without end writes until the timeout.
+# <result>_AS_EXPECTED says whether that file is EXPECTED, byte for byte: on Windows, CMake reads a
+# file as text, and so drops the CR of each CRLF.
 function(run result)
     cmake_parse_arguments(PARSE_ARGV 1 run "WITH_ARGUMENTS" "OUTPUT;INPUT;DEATH" "COMMAND")
     if(problem)
