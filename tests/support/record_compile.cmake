@@ -2,9 +2,9 @@
 # The compiler launcher of the tour's sources that must not compile. It runs the compile that the
 # build tool hands it, with the target's own flags and depfile, in the C locale, so that GCC's
 # quotes are plain; keeps how it ended and what the compiler said beside the object file, in
-# OBJECT.compiled; and succeeds, leaving an object file where the compile made none. So the build
-# goes on, the build tool runs it again only when the source or a file that it includes changes,
-# and the test judges what it kept (does_not_compile.cmake).
+# OBJECT.compiled; and succeeds, leaving an object file newer than every input, whether the compile
+# made one or not. So the build goes on, the build tool runs it again only when the source, a file
+# that it includes or this script changes, and the test judges what it kept (does_not_compile.cmake).
 cmake_minimum_required(VERSION 3.25)
 set(command "")
 set(object "")
@@ -32,6 +32,6 @@ endif()
 set(ENV{LC_ALL} C)
 execute_process(COMMAND ${command} OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status)
 file(WRITE "${object}.compiled" "${status}\n${said}")
-if(NOT EXISTS "${object}")
-    file(WRITE "${object}" "")
-endif()
+# A refused compile leaves the object of an earlier one as it was, older than the header that was
+# just changed: touched, it is up to date, and the next build has no work to do.
+file(TOUCH "${object}")

@@ -1,20 +1,31 @@
-# cmake -D BLOCK=NAME -D TOP=DIR -D VERDICT_FILE=FILE -P memory_quotes.cmake
+# cmake -D MODE=print|judge -D BLOCK=NAME -D TOP=DIR -D PRINTED=FILE -P memory_quotes.cmake
 # Checks that the block of MEMORY.md after the line <!-- printed by: NAME --> is what its command
 # prints: the last command before it, an indented block of commands or an inline one, run as it
 # is written, with sh, from the top of the project, TOP. Of an indented block it runs the lines
 # that call the block's compiler (g++ for gcc-*, clang++ for clang-*) and those that call neither,
-# in order. The addresses that change from run to run are masked. A block of a whole dump must be
-# what the command prints; an excerpt (a block named *-assembly) must stand in it, lines together,
-# once the .cfi_ notes for debuggers are taken out, as MEMORY.md says. It is a step of the build:
-# it keeps its verdict in VERDICT_FILE, for the block's test to tell (tell_verdict.cmake), and
-# always succeeds.
+# in order. In two steps, so that the verdict is always about MEMORY.md as it stands:
+# - print, a step of the build, which the build tool runs again when MEMORY.md, the compiler or a
+#   file that the command reads changes: runs the command, and keeps it, how it ended and what it
+#   printed in PRINTED, a CMake script;
+# - judge, the block's test: reads MEMORY.md again, and compares the block with what was printed.
+#   A command that is not the one that the build ran fails, saying to build first.
+# The addresses that change from run to run are masked. A block of a whole dump must be what the
+# command prints; an excerpt (a block named *-assembly) must stand in it, lines together, once the
+# .cfi_ notes for debuggers are taken out, as MEMORY.md says.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/TakeLine.cmake")
 
-# Keeps the verdict, KIND PASS or FAIL, then its text, and ends the script: a macro, so that its
-# return() does.
+# Tells the verdict, KIND PASS or FAIL, and ends the script; a FAIL fails the test. The build's step
+# fails nothing: what it cannot read, the test reads again and tells. A macro, so that its return()
+# ends the script.
 macro(verdict kind text)
-    file(WRITE "${VERDICT_FILE}" "${kind}\n${text}")
+    if(MODE STREQUAL "print")
+        file(WRITE "${PRINTED}" "")
+    elseif("${kind}" STREQUAL "PASS")
+        message(STATUS "${text}")
+    else()
+        message(FATAL_ERROR "${text}")
+    endif()
     return()
 endmacro()
 
@@ -101,12 +112,32 @@ else()
     endwhile()
 endif()
 string(STRIP "${script}" script)
-execute_process(COMMAND sh -c "${script}" WORKING_DIRECTORY "${TOP}" TIMEOUT 60
-    OUTPUT_VARIABLE printed ERROR_VARIABLE error RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR printed STREQUAL "")
+# Bracketed so that the script reads back whatever the command printed.
+set(open "[=======[")
+set(close "]=======]")
+if(MODE STREQUAL "print")
+    execute_process(COMMAND sh -c "${script}" WORKING_DIRECTORY "${TOP}" TIMEOUT 60
+        OUTPUT_VARIABLE printed ERROR_VARIABLE error RESULT_VARIABLE status)
     string(SUBSTRING "${error}" 0 600 error)
+    file(WRITE "${PRINTED}" "set(ranScript ${open}${script}${close})\n"
+        "set(ranStatus ${open}${status}${close})\nset(ranError ${open}${error}${close})\n"
+        "set(printed ${open}${printed}${close})\n")
+    return()
+endif()
+if(NOT EXISTS "${PRINTED}")
+    string(CONCAT why "Not run yet: the build runs the command above MEMORY.md:${firstLine}, then "
+        "this test compares what it printed with the block")
+    verdict(FAIL "${why}")
+endif()
+include("${PRINTED}")
+if(NOT ranScript STREQUAL script)
+    string(CONCAT why "MEMORY.md:${firstLine}: the command above this block is not the one that "
+        "the build ran: build (cmake --build), then test again")
+    verdict(FAIL "${why}")
+endif()
+if(NOT ranStatus EQUAL 0 OR printed STREQUAL "")
     string(CONCAT why "MEMORY.md:${firstLine}: the command above this block printed nothing to "
-        "compare (status ${status}):\n${error}")
+        "compare (status ${ranStatus}):\n${ranError}")
     verdict(FAIL "${why}")
 endif()
 foreach(text IN ITEMS quoted printed)
