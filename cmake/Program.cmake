@@ -47,6 +47,15 @@ if(staticLinkOptions)
     set_property(GLOBAL APPEND PROPERTY RECTANGLE_DEMO_SUMMARY "rectangle-demo linked statically")
 endif()
 
+# rectangle_demo_link_runtimes(TARGET): links the runtimes into TARGET, a test program, where the
+# toolchain's runtime DLLs would be on no path where it runs (MinGW-w64, as above); elsewhere a test
+# program is linked as the toolchain links one.
+function(rectangle_demo_link_runtimes target)
+    if(MINGW)
+        target_link_options(${target} PRIVATE ${staticLinkOptions})
+    endif()
+endfunction()
+
 # How the project links a program of its own: position independent, so that the loader can place
 # it anywhere, and static as above. On ELF systems its relocations are read-only before it starts
 # and its stack is not executable; every GNU-style linker for ELF knows these flags.

@@ -29,11 +29,17 @@ static_assert(std::is_constructible_v<LegacyRectangleDrawer, const LegacyRectang
               "a LegacyRectangleDrawer is made from the rectangle it draws: explicit "
               "LegacyRectangleDrawer(const shapes::LegacyRectangle& rectangle)");
 
-// The rectangle that other code made and owns; what making it writes is not the drawer's.
+// The rectangle that other code made and owns; what making it writes is not the drawer's. Its
+// corners are those of the README's rectangle.
 class LegacyRectangleDrawerTest : public testing::Test {
 protected:
+    static constexpr int startX = 120;
+    static constexpr int startY = 200;
+    static constexpr int endX = 180;
+    static constexpr int endY = 240;
+
     CoutRecorder ownerWrote_;
-    LegacyRectangle owned_{120, 200, 180, 240};
+    LegacyRectangle owned_{startX, startY, endX, endY};
 };
 
 TEST_F(LegacyRectangleDrawerTest, WritesNothingWhenMadeAndDrawsTheRectangleItIsGiven) {

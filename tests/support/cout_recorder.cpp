@@ -1,6 +1,7 @@
 #include "support/cout_recorder.hpp"
 
 #include "support/line_diff.hpp"
+#include "support/test_limits.hpp"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ testing::AssertionResult CoutRecorder::wrote(const std::vector<std::string>& exp
 CoutRecorder::int_type CoutRecorder::overflow(int_type character) {
     if (text_.size() >= limit) {
         throw std::length_error{"more than " + std::to_string(limit) +
-                                " characters were written: " RECTANGLE_DEMO_RUNAWAY_HINT};
+                                " characters were written: " + std::string{runawayHint}};
     }
     if (!traits_type::eq_int_type(character, traits_type::eof())) {
         text_.push_back(traits_type::to_char_type(character));

@@ -1,8 +1,9 @@
 // The tests' main: GoogleTest's own, with a watchdog, and a guard on standard error. Given
-// --watchdog, as ctest gives it, the program is stopped after RECTANGLE_DEMO_TEST_SECONDS (see
+// --watchdog, as ctest gives it, the program is stopped after testSeconds (see
 // tests/CMakeLists.txt) with a line that says why, which ctest's own timeout cannot print. Run by
 // hand, in a debugger say, it has no watchdog. A crash, too, is reported as what it most likely is.
 #include "support/crash_report.hpp"
+#include "support/test_limits.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,9 @@ private:
 // std::cout, which a test may be writing to, and a write to it would flush std::cout from this
 // thread.
 [[noreturn]] void stopRunaway() {
-    const std::string message = "\nStopped: this test has not finished after " +
-                                std::to_string(RECTANGLE_DEMO_TEST_SECONDS) +
-                                " s, though it needs milliseconds: " RECTANGLE_DEMO_RUNAWAY_HINT
-                                "\n";
+    const std::string message =
+        "\nStopped: this test has not finished after " + std::to_string(testSeconds) +
+        " s, though it needs milliseconds: " + std::string{runawayHint} + "\n";
     std::fputs(message.c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     }
     if (watched) {
         std::thread{[] {
-            std::this_thread::sleep_for(std::chrono::seconds{RECTANGLE_DEMO_TEST_SECONDS});
+            std::this_thread::sleep_for(std::chrono::seconds{testSeconds});
             stopRunaway();
         }}.detach();
     }
