@@ -8,7 +8,8 @@
 # runs the program and hands back what it wrote, what it wrote on standard error and how it ended,
 # and this script judges. A case that cannot be set up here is skipped, and says why. EXPECTED is
 # the transcript with this system's line ends, which a text stream writes. The cases are the
-# branches at the end, each under what it checks; tests/CMakeLists.txt registers each as a test.
+# branches at the end, each under what it checks; CMakeLists.txt beside this registers each as a
+# test.
 cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS "${PROGRAM}")
     message(FATAL_ERROR "There is no ${PROGRAM} to run: the target rectangle-demo builds it, and "
@@ -330,7 +331,8 @@ elseif(CASE STREQUAL "stdin-never-read")
         shift 2 && exec "$@" <"$0"]] "${fifo}" ${writerSeconds} "${writer}" ${program})
     if(EXISTS "${writer}")
         file(STRINGS "${writer}" writerPid)
-        execute_process(COMMAND kill ${writerPid} ERROR_QUIET)
+        # The shell's own kill: a minimal system has no kill program (Debian's is in procps).
+        execute_process(COMMAND sh -c [[kill "$0"]] ${writerPid} ERROR_QUIET)
     endif()
     run(plain)
     expect_same_run(plain waiting "A standard input that stays open")
