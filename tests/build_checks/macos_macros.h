@@ -1,4 +1,4 @@
-// Put ahead of each POSIX source by `bash .ci/run macos-macros`. POSIX lets any of its functions
+// Put ahead of each POSIX source by the test portability.macos-macros.*. POSIX lets any of its functions
 // also be a function-like macro, and macOS's <signal.h> makes these so: there a call written
 // `::sigemptyset(&set)` becomes `::(sigemptyset)(&set)`, which does not compile.
 #include <signal.h>

@@ -1,12 +1,12 @@
-# cmake -P .ci/check-readme.cmake, from the top of the project (bash .ci/run readme): fails when a
-# block of README.md that follows a line <!-- same as FILE --> does not show FILE as it is, line for
-# line (the transcript that the tests expect, the code that they compile); when a block that follows
+# cmake -D TOP=DIR -P readme_excerpts.cmake: fails when a block of README.md, in the project DIR,
+# that follows a line <!-- same as FILE --> does not show FILE as it is, line for line (the
+# transcript that the tests expect, the code that they compile); when a block that follows
 # <!-- excerpt of FILE --> shows a line that FILE does not have, in that order; or when the packages
 # it tells a newcomer to install are not those of .ci/newcomer-packages.
 cmake_minimum_required(VERSION 3.25)
-get_filename_component(top "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+set(top "${TOP}")
 
-include("${CMAKE_CURRENT_LIST_DIR}/../cmake/TakeLine.cmake")
+include("${TOP}/cmake/TakeLine.cmake")
 
 file(READ "${top}/README.md" readme)
 set(number 0)
