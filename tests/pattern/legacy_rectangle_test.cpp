@@ -1,5 +1,4 @@
 #include "shapes/legacy_rectangle.hpp"
-#include "support/case_name.hpp"
 #include "support/cout_recorder.hpp"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,8 @@ struct CornersCase {
     int endY;
     std::string corners; // as both lines show them
 
-    // A failure names the case rather than showing its bytes.
+    // A failure names the case rather than showing its bytes, and so does the test's name
+    // (testing::PrintToStringParamName).
     friend void PrintTo(const CornersCase& rectangleCase, std::ostream* out) {
         *out << rectangleCase.name;
     }
@@ -73,6 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CornersCase{"SecondCornerLeftAndAbove", 30, 40, 10, 20, "(30,40) => (10,20)"},
                     CornersCase{"Extremes", INT_MIN, INT_MAX, INT_MAX, INT_MIN,
                                 "(-2147483648,2147483647) => (2147483647,-2147483648)"}),
-    CaseName{});
+    testing::PrintToStringParamName());
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "shapes/rectangle.hpp"
 #include "shapes/rectangle_adapter.hpp"
-#include "support/case_name.hpp"
 #include "support/cout_recorder.hpp"
 
 #include <gtest/gtest.h>
@@ -25,7 +24,8 @@ struct SizeCase {
     std::string corners; // as the legacy lines show them
     std::string size;    // as the adapter's creation line shows it
 
-    // A failure names the case rather than showing its bytes.
+    // A failure names the case rather than showing its bytes, and so does the test's name
+    // (testing::PrintToStringParamName).
     friend void PrintTo(const SizeCase& sizeCase, std::ostream* out) { *out << sizeCase.name; }
 };
 
@@ -83,6 +83,6 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"Extremes", INT_MIN, INT_MAX, INT_MAX, INT_MIN,
                              "(-2147483648,2147483647) => (-1,-1)",
                              "(-2147483648,2147483647), width = 2147483647, height = -2147483648"}),
-    CaseName{});
+    testing::PrintToStringParamName());
 
 } // namespace
