@@ -1,5 +1,6 @@
-# cmake -D WHAT=TEXT -D HOW=TEXT -D PATTERN=REGEX (-D FILES=FILE|FILE... -D TOOL=PATH -D ARGS=ARG|...
-#       | -D COMMANDS=compile_commands.json -D SOURCE=NAME) [-D ABSENT=ON] -P has_trace.cmake
+# cmake -D WHAT=TEXT -D HOW=TEXT -D PATTERN=REGEX
+#       (-D FILES=FILE|FILE... -D TOOL=PATH -D ARGS=ARG|... | -D COMMANDS=FILE -D SOURCE=NAME)
+#       [-D ABSENT=ON] -P has_trace.cmake
 # Checks that each FILE has WHAT, as HOW says: that what TOOL ARGS... FILE prints matches PATTERN.
 # With COMMANDS, the compile command of the source SOURCE must match it instead, for what leaves
 # no trace in the code. With ABSENT, none may match. Each line printed says what was read where.

@@ -1,5 +1,5 @@
-// Put ahead of each POSIX source by the test portability.macos-macros.*. POSIX lets any of its functions
-// also be a function-like macro, and macOS's <signal.h> makes these so: there a call written
+// Put ahead of each POSIX source by the tests macos-macros.*. POSIX lets any of its functions also
+// be a function-like macro, and macOS's <signal.h> makes these so: there a call written
 // `::sigemptyset(&set)` becomes `::(sigemptyset)(&set)`, which does not compile.
 #include <signal.h>
 

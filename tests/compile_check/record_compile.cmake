@@ -4,7 +4,8 @@
 # quotes are plain; keeps how it ended and what the compiler said beside the object file, in
 # OBJECT.compiled; and succeeds, leaving an object file newer than every input, whether the compile
 # made one or not. So the build goes on, the build tool runs it again only when the source, a file
-# that it includes or this script changes, and the test judges what it kept (does_not_compile.cmake).
+# that it includes or this script changes, and the test judges what it kept
+# (does_not_compile.cmake).
 cmake_minimum_required(VERSION 3.25)
 set(command "")
 set(object "")

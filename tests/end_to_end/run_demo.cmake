@@ -7,9 +7,10 @@
 # POSIX shell can set a case up, a launcher does (the PATHs above, built where they can work): it
 # runs the program and hands back what it wrote, what it wrote on standard error and how it ended,
 # and this script judges. A case that cannot be set up here is skipped, and says why. EXPECTED is
-# the transcript with this system's line ends, which a text stream writes. The cases are the
-# branches at the end, each under what it checks; CMakeLists.txt beside this registers each as a
-# test.
+# the transcript with this system's line ends, which a text stream writes. Each case is a file of
+# cases/, NAME.cmake, which says what it checks and sets `problem` where the run broke that rule;
+# CMakeLists.txt beside this registers each as a test. A case ends where it is skipped (skip), and
+# this script reports its problem.
 cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS "${PROGRAM}")
     message(FATAL_ERROR "There is no ${PROGRAM} to run: the target rectangle-demo builds it, and "
@@ -31,7 +32,7 @@ else()
 endif()
 
 # Ends the case as skipped, saying why, in the pieces given: CTest reads the line. A macro, so that
-# its return() ends the script.
+# its return() ends the case's file.
 macro(skip)
     string(CONCAT why ${ARGV})
     message(STATUS "Skipped: ${why}")
@@ -223,228 +224,11 @@ function(opened trace result)
 endfunction()
 
 set(problem "")
-# ends: it ends by itself, within the time limit, whatever it writes.
-if(CASE STREQUAL "ends")
-    run(plain)
-# transcript: it writes the expected transcript, nothing on standard error, status 0.
-elseif(CASE STREQUAL "transcript")
-    run(plain)
-    file(READ "${EXPECTED}" expected)
-    if(problem)
-    elseif(NOT plain_AS_EXPECTED AND plain_OUTPUT STREQUAL expected)
-        string(CONCAT problem "rectangle-demo wrote the transcript, but its lines do not end as "
-            "a text stream ends them here (CRLF on Windows, LF elsewhere).")
-    elseif(NOT plain_AS_EXPECTED)
-        shown_lines("${expected}" expectedLines)
-        shown_lines("${plain_OUTPUT}" writtenLines)
-        string(CONCAT problem "rectangle-demo's transcript differs from the expected one.\n"
-            "    Expected:\n${expectedLines}    Written:\n${writtenLines}"
-            "Read the pattern tests' failures first. For a change to app/main.cpp that is meant, "
-            "make tests/end_to_end/expected_transcript.txt match it.")
-    elseif(NOT plain_ERROR STREQUAL "" OR NOT plain_STATUS EQUAL 0)
-        quoted("${plain_ERROR}" shown)
-        string(CONCAT problem "rectangle-demo wrote the transcript, but exited with status "
-            "${plain_STATUS}, and wrote on standard error:\n    ${shown}")
-    endif()
-# arguments-ignored: with arguments it does what it does with none.
-elseif(CASE STREQUAL "arguments-ignored")
-    run(plain)
-    run(given WITH_ARGUMENTS)
-    expect_same_run(plain given "Giving it arguments")
-# environment-ignored: with variables set it does what it does in an empty environment.
-elseif(CASE STREQUAL "environment-ignored")
-    # Those that the C++ runtime or an option parser could read, then many that a program might.
-    set(variables LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LC_NUMERIC=de_DE.UTF-8 POSIXLY_CORRECT=1
-        TERM=dumb COLUMNS=20 TZ=UTC)
-    foreach(index RANGE 1 300)
-        list(APPEND variables RECTANGLE_${index}=120,200,60,40 WIDTH${index}=${index}
-            X${index}=-${index})
-    endforeach()
-    if(WINDOWS_LAUNCH)
-        run(plain COMMAND ${EMULATOR} "${WINDOWS_LAUNCH}" environment "${PROGRAM}")
-        run(given COMMAND ${EMULATOR} "${WINDOWS_LAUNCH}" environment "${PROGRAM}" ${variables})
-    elseif(EMULATOR)
-        skip("env -i would take away what the emulator needs too (Wine its prefix)")
-    elseif(CMAKE_HOST_UNIX)
-        run(plain COMMAND env -i "${PROGRAM}")
-        run(given COMMAND env -i ${variables} "${PROGRAM}")
-    else()
-        skip("needs env -i, or windows-launch on Windows, to give it an environment of its own")
-    endif()
-    expect_same_run(plain given "Setting environment variables")
-# each-line-flushed: no write holds more than one line (Linux: a socket keeps writes apart).
-# whole-line-writes: each write is one whole line, the transcript's lines in order (Linux).
-elseif(CASE STREQUAL "each-line-flushed" OR CASE STREQUAL "whole-line-writes")
-    if(NOT WRITE_PER_READ)
-        skip("needs a Linux SOCK_SEQPACKET socket, which keeps one write apart from the next")
-    endif()
-    run(reads COMMAND ${EMULATOR} "${WRITE_PER_READ}" "${PROGRAM}")
-    unframe("${reads_OUTPUT}" read)
-    set(written 0)
-    foreach(number RANGE 1 ${read_COUNT})
-        if(problem OR read_COUNT EQUAL 0) # RANGE 1 0 counts down
-            break()
-        endif()
-        set(piece "${read_${number}}")
-        quoted("${piece}" shown)
-        string(REGEX MATCHALL "\n" ends "${piece}")
-        list(LENGTH ends lines)
-        math(EXPR written "${written} + ${lines}")
-        if(lines GREATER 1)
-            string(CONCAT problem "Each line is flushed when it ends, so that it reaches its "
-                "reader before the next one starts; but write ${number} held ${lines} lines:\n"
-                "    ${shown}\n"
-                "The first of them was not flushed: '\\n' ends a line, std::endl ends it and "
-                "flushes it.")
-        elseif(CASE STREQUAL "whole-line-writes" AND NOT piece MATCHES "\n$")
-            string(CONCAT problem "Each line reaches its reader whole, in one write; but write "
-                "${number} was only the start of a line:\n"
-                "    ${shown}\n"
-                "A line is flushed once, at its end, by std::endl: a std::flush before that "
-                "sends the line's start on its own, and the line reaches its reader in two "
-                "writes.")
-        endif()
-    endforeach()
-    # What the lines say is the transcript case's to judge; here, that they all came.
-    file(READ "${EXPECTED}" expected)
-    string(REGEX MATCHALL "\n" ends "${expected}")
-    list(LENGTH ends expectedLines)
-    if(problem)
-    elseif(NOT written EQUAL expectedLines OR NOT reads_STATUS EQUAL 0)
-        string(CONCAT problem "Read one write at a time, rectangle-demo wrote ${written} lines, "
-            "where the transcript has ${expectedLines}, and exited with status ${reads_STATUS}.")
-    endif()
-# stdin-never-read: with a standard input that stays open, it ends all the same (POSIX host).
-elseif(CASE STREQUAL "stdin-never-read")
-    if(NOT CMAKE_HOST_UNIX)
-        skip("needs a POSIX shell and mkfifo, to give it a standard input that stays open")
-    endif()
-    # The writer, a sleep that outlives the run and writes nothing, holds the pipe open; the
-    # shell says which process it is, and becomes the program.
-    set(fifo "${work}/fifo")
-    set(writer "${work}/writer")
-    math(EXPR writerSeconds "${SECONDS} * 2")
-    string(CONCAT stopped "its standard input was a pipe that stays open and empty, from which it "
-        "reads nothing: does it wait for a key or a line before it ends (std::cin.get(), say), "
-        "or loop or recurse without end?")
-    run(waiting COMMAND sh -c [[mkfifo "$0" && { sleep "$1" >"$0" & echo $! >"$2"; } &&
-        shift 2 && exec "$@" <"$0"]] "${fifo}" ${writerSeconds} "${writer}" ${program})
-    if(EXISTS "${writer}")
-        file(STRINGS "${writer}" writerPid)
-        # The shell's own kill: a minimal system has no kill program (Debian's is in procps).
-        execute_process(COMMAND sh -c [[kill "$0"]] ${writerPid} ERROR_QUIET)
-    endif()
-    run(plain)
-    expect_same_run(plain waiting "A standard input that stays open")
-# closed-output: with no standard output, it says so in one line and fails (POSIX host).
-elseif(CASE STREQUAL "closed-output")
-    if(NOT CMAKE_HOST_UNIX)
-        skip("needs a POSIX shell to close standard output, and null-output is this case on "
-            "Windows")
-    endif()
-    run(closed COMMAND sh -c [[exec "$0" "$@" >&-]] ${program})
-    expect_reported_loss(closed "With no standard output, the whole transcript was lost")
-# null-output: with a null standard output handle, it says so in one line and fails (Windows).
-# reader-gone: with a pipe whose reader has gone before it starts: on Windows the same; on POSIX
-#   systems, SIGPIPE at its default ends it at its first write, and it writes nothing on standard
-#   error, as a pipeline expects of it.
-elseif(CASE STREQUAL "null-output" OR CASE STREQUAL "reader-gone")
-    if(WINDOWS_LAUNCH)
-        run(lost COMMAND ${EMULATOR} "${WINDOWS_LAUNCH}" ${CASE} "${PROGRAM}")
-        if(CASE STREQUAL "null-output")
-            expect_reported_loss(lost "With a null standard output, the whole transcript was lost")
-        else()
-            expect_reported_loss(lost "Its reader gone, the whole transcript was lost")
-        endif()
-    elseif(CASE STREQUAL "null-output")
-        skip("a Windows case, a program started without a standard output handle: "
-            "closed-output is this case here")
-    elseif(NOT READER_GONE)
-        skip("needs a POSIX pipe whose reader has gone, which reader-gone-posix makes")
-    else()
-        run(lost COMMAND ${EMULATOR} "${READER_GONE}" "${PROGRAM}" DEATH SIGPIPE)
-        if(NOT problem AND (NOT lost_STATUS STREQUAL "SIGPIPE" OR NOT lost_ERROR STREQUAL ""))
-            quoted("${lost_ERROR}" shown)
-            if(lost_STATUS STREQUAL "SIGPIPE")
-                set(ended "it was ended by SIGPIPE")
-            else()
-                set(ended "it exited with status ${lost_STATUS}")
-            endif()
-            string(CONCAT problem "Its standard output a pipe whose reader has gone, and SIGPIPE "
-                "at its default, rectangle-demo's first write must end it by SIGPIPE, with "
-                "nothing on standard error, as a pipeline (rectangle-demo | head -1) expects. But "
-                "${ended}, and wrote on standard error:\n    ${shown}\n"
-                "A program that ignores SIGPIPE, or catches it, goes on writing to no one.")
-        endif()
-    endif()
-# full-output: with every write failing (/dev/full), it says so in one line and fails.
-elseif(CASE STREQUAL "full-output")
-    if(NOT EXISTS /dev/full)
-        skip("needs /dev/full, on which every write fails, which this host lacks")
-    endif()
-    run(full OUTPUT /dev/full)
-    expect_reported_loss(full "On /dev/full, every write failed")
-# draw-lines-lost: with room for the first two lines only, the same (POSIX).
-elseif(CASE STREQUAL "draw-lines-lost")
-    if(NOT FILE_SIZE_LIMIT)
-        skip("needs setrlimit(RLIMIT_FSIZE), a POSIX call, to limit the size of the file it "
-            "writes")
-    endif()
-    file(STRINGS "${EXPECTED}" firstLines LIMIT_COUNT 2)
-    list(JOIN firstLines "\n" room)
-    string(LENGTH "${room}\n" bytes)
-    run(limited COMMAND ${EMULATOR} "${FILE_SIZE_LIMIT}" ${bytes} "${PROGRAM}")
-    string(CONCAT lost "Its output went to a file with room for the first two lines (${bytes} "
-        "bytes) only: lines 3 and 4, the draw's, were lost")
-    expect_reported_loss(limited "${lost}")
-# no-file-opened: it opens and reads no more than FLOOR, which only writes the transcript
-#   (Linux, strace).
-elseif(CASE STREQUAL "no-file-opened")
-    find_program(STRACE strace)
-    if(NOT CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
-        skip("needs Linux's strace, to see the files that a program opens")
-    elseif(EMULATOR)
-        skip("strace would see the files of the emulator, not only the program's")
-    elseif(SANITIZED)
-        skip("a sanitizer is built in, and LeakSanitizer does not run under strace's ptrace")
-    elseif(NOT STRACE)
-        skip("needs strace (Debian, Ubuntu: strace), to see the files that a program opens")
-    endif()
-    # In a locale that exists, and with input to read, so that reading either would show.
-    set(trace ${CMAKE_COMMAND} -E env LANG=C.UTF-8 LC_ALL=C.UTF-8 "${STRACE}" -qq
-        "-e" "trace=/^(open|openat|openat2|creat|read)$")
-    run(floor COMMAND ${trace} -o "${work}/floor.trace" "${FLOOR}" INPUT "${EXPECTED}")
-    if(problem OR NOT floor_STATUS EQUAL 0)
-        skip("strace could not trace a program here: ${floor_ERROR}${problem}")
-    endif()
-    run(demo COMMAND ${trace} -o "${work}/demo.trace" "${PROGRAM}" INPUT "${EXPECTED}")
-    if(NOT problem AND NOT demo_STATUS EQUAL 0)
-        set(problem "Traced, rectangle-demo exited with status ${demo_STATUS}.")
-    elseif(NOT problem)
-        opened("${work}/floor.trace" floor)
-        opened("${work}/demo.trace" demo)
-        set(beyond ${demo_DID})
-        if(floor_DID)
-            list(REMOVE_ITEM beyond ${floor_DID})
-        endif()
-        list(LENGTH beyond count)
-        if(count GREATER 5)
-            math(EXPR more "${count} - 5")
-            list(SUBLIST beyond 0 5 beyond)
-            list(APPEND beyond "and ${more} more")
-        endif()
-        if(beyond)
-            list(JOIN beyond "\n    " beyond)
-            string(CONCAT problem "rectangle-demo takes no input: it opens no file and reads no "
-                "standard input beyond what the C++ runtime does for a program that only writes "
-                "its four lines. But it also:\n    ${beyond}\n"
-                "A locale (std::setlocale, std::locale(\"\")) opens the locale's files, and "
-                "std::cin reads standard input.")
-        endif()
-    endif()
-else()
-    set(problem "no case is named '${CASE}'")
+set(case "${CMAKE_CURRENT_LIST_DIR}/cases/${CASE}.cmake")
+if(NOT EXISTS "${case}")
+    message(FATAL_ERROR "no case is named '${CASE}': there is no ${case}")
 endif()
+include("${case}")
 if(problem)
     message(FATAL_ERROR "${problem}")
 endif()

@@ -1,0 +1,12 @@
+# draw-lines-lost: with room for the first two lines only, the same (POSIX).
+if(NOT FILE_SIZE_LIMIT)
+    skip("needs setrlimit(RLIMIT_FSIZE), a POSIX call, to limit the size of the file it "
+        "writes")
+endif()
+file(STRINGS "${EXPECTED}" firstLines LIMIT_COUNT 2)
+list(JOIN firstLines "\n" room)
+string(LENGTH "${room}\n" bytes)
+run(limited COMMAND ${EMULATOR} "${FILE_SIZE_LIMIT}" ${bytes} "${PROGRAM}")
+string(CONCAT lost "Its output went to a file with room for the first two lines (${bytes} "
+    "bytes) only: lines 3 and 4, the draw's, were lost")
+expect_reported_loss(limited "${lost}")
