@@ -223,6 +223,21 @@ function(opened trace result)
     set(${result}_DID "${did}" PARENT_SCOPE)
 endfunction()
 
+# Runs the program as the run RESULT, its output a file with room for the transcript's first LINES
+# lines only (file-size-limit, where a write past that fails as on a full disk), and sets
+# <result>_ROOM to that room in bytes.
+function(run_with_room result lines)
+    file(STRINGS "${EXPECTED}" firstLines LIMIT_COUNT ${lines})
+    list(JOIN firstLines "\n" room)
+    string(LENGTH "${room}\n" bytes)
+    run(${result} COMMAND ${EMULATOR} "${FILE_SIZE_LIMIT}" ${bytes} "${PROGRAM}")
+    foreach(suffix IN ITEMS OUTPUT ERROR STATUS AS_EXPECTED)
+        set(${result}_${suffix} "${${result}_${suffix}}" PARENT_SCOPE)
+    endforeach()
+    set(problem "${problem}" PARENT_SCOPE)
+    set(${result}_ROOM ${bytes} PARENT_SCOPE)
+endfunction()
+
 set(problem "")
 set(case "${CMAKE_CURRENT_LIST_DIR}/cases/${CASE}.cmake")
 if(NOT EXISTS "${case}")

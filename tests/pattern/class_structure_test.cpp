@@ -19,6 +19,9 @@ using shapes::RectangleAdapter;
 template <typename From, typename To>
 concept CanStaticCast = requires(From* from) { static_cast<To*>(from); };
 
+template <typename T>
+concept CanDraw = requires(const T& shape) { shape.draw(); };
+
 // MSVC accepts a dynamic_cast to an inaccessible base, with warning C4540 that it fails at run
 // time, where the standard makes it ill-formed. There the checks of the other conversions hold
 // the adapter to the same rule.
@@ -52,10 +55,17 @@ static_assert(!std::is_polymorphic_v<LegacyRectangle>,
 static_assert(CanOldDraw<LegacyRectangle>,
               "LegacyRectangle's own clients call oldDraw: it stays public, and callable on a "
               "const rectangle");
+static_assert(std::is_copy_constructible_v<LegacyRectangle> &&
+                  std::is_copy_assignable_v<LegacyRectangle>,
+              "LegacyRectangle's own clients copy their rectangles and assign them in place: its "
+              "copy constructor and copy assignment stay public");
 
 // The adapter.
 static_assert(std::is_convertible_v<RectangleAdapter*, Rectangle*>,
               "a RectangleAdapter is a Rectangle to everyone: inherit Rectangle publicly");
+static_assert(CanDraw<RectangleAdapter>,
+              "a RectangleAdapter is drawn as any Rectangle is, through its own type too: draw "
+              "stays public");
 static_assert(std::is_base_of_v<LegacyRectangle, RectangleAdapter>,
               "the class form of the pattern adapts by inheritance: RectangleAdapter derives from "
               "LegacyRectangle rather than holding one");

@@ -3,10 +3,7 @@ if(NOT FILE_SIZE_LIMIT)
     skip("needs setrlimit(RLIMIT_FSIZE), a POSIX call, to limit the size of the file it "
         "writes")
 endif()
-file(STRINGS "${EXPECTED}" firstLines LIMIT_COUNT 2)
-list(JOIN firstLines "\n" room)
-string(LENGTH "${room}\n" bytes)
-run(limited COMMAND ${EMULATOR} "${FILE_SIZE_LIMIT}" ${bytes} "${PROGRAM}")
-string(CONCAT lost "Its output went to a file with room for the first two lines (${bytes} "
-    "bytes) only: lines 3 and 4, the draw's, were lost")
+run_with_room(limited 2)
+string(CONCAT lost "Its output went to a file with room for the first two lines "
+    "(${limited_ROOM} bytes) only: lines 3 and 4, the draw's, were lost")
 expect_reported_loss(limited "${lost}")
