@@ -1,7 +1,9 @@
-// reader-gone PROGRAM
+// reader-gone [--sigpipe-ignored] PROGRAM
 // Becomes PROGRAM (by exec) with its standard output a pipe whose reader has gone before it starts,
 // and SIGPIPE at its default, neither ignored nor blocked, whatever this process was given: its
-// first write raises SIGPIPE, as in a pipeline whose reader has ended.
+// first write raises SIGPIPE, as in a pipeline whose reader has ended. With --sigpipe-ignored,
+// SIGPIPE is ignored instead, as some shells and supervisors start their children: each write then
+// fails with EPIPE.
 // NOLINTNEXTLINE(modernize-deprecated-headers): POSIX declares sigprocmask there, not in <csignal>.
 #include <signal.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -28,11 +31,13 @@ namespace {
 
 int main(int argc, char** argv) {
     const std::span arguments{argv, static_cast<std::size_t>(argc)};
-    if (arguments.size() != 2) {
-        std::fputs("usage: reader-gone PROGRAM\n", stderr);
+    const bool ignored =
+        arguments.size() == 3 && std::string_view{arguments[1]} == "--sigpipe-ignored";
+    if (arguments.size() != 2 && !ignored) {
+        std::fputs("usage: reader-gone [--sigpipe-ignored] PROGRAM\n", stderr);
         return EXIT_FAILURE;
     }
-    char* const program = arguments[1];
+    char* const program = arguments.back();
 
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0) {
@@ -42,7 +47,7 @@ int main(int argc, char** argv) {
         fail("the pipe as standard output", errno);
     }
     // A handler or an ignored signal would outlive exec too; so would a blocked one.
-    signal(SIGPIPE, SIG_DFL);
+    signal(SIGPIPE, ignored ? SIG_IGN : SIG_DFL);
     sigset_t pipeSignal{};
     sigemptyset(&pipeSignal);
     sigaddset(&pipeSignal, SIGPIPE);
