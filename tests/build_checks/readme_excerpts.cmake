@@ -1,14 +1,18 @@
-# cmake -D TOP=DIR -P readme_excerpts.cmake: fails when a block of README.md, in the project DIR,
+# cmake -D TOP=DIR [-D README=FILE] -P readme_excerpts.cmake: fails when a block of README.md, in the project DIR,
 # that follows a line <!-- same as FILE --> does not show FILE as it is, line for line (the
 # transcript that the tests expect, the code that they compile); when a block that follows
-# <!-- excerpt of FILE --> shows a line that FILE does not have, in that order; or when the packages
-# it tells a newcomer to install are not those of .ci/newcomer-packages.
+# <!-- excerpt of FILE --> is not a run of FILE's lines, where a line "// ..." marks lines left
+# out; or when the packages it tells a newcomer to install are not those of .ci/newcomer-packages.
 cmake_minimum_required(VERSION 3.25)
 set(top "${TOP}")
 
 include("${TOP}/cmake/TakeLine.cmake")
 
-file(READ "${top}/README.md" readme)
+# README, where given, is checked in README.md's place: a seeded copy, to show the check refuses it.
+if(NOT DEFINED README)
+    set(README "${top}/README.md")
+endif()
+file(READ "${README}" readme)
 set(number 0)
 set(problems "")
 
@@ -36,6 +40,7 @@ while(NOT readme STREQUAL "")
         continue()
     endif()
     set(shown 0)
+    set(seek OFF)
     while(TRUE)
         take_line(readme line)
         math(EXPR number "${number} + 1")
@@ -48,16 +53,31 @@ while(NOT readme STREQUAL "")
         endif()
         math(EXPR shown "${shown} + 1")
         if(kind STREQUAL "excerpt of")
-            # The file's lines, from where the last one shown was, up to this one.
+            # A line that is only "// ..." marks lines of the file left out: the next line shown is
+            # sought in the file from there, as the first one is.
+            if(line MATCHES "^ *// \\.\\.\\.\n$")
+                set(seek ON)
+                continue()
+            endif()
             set(expected "")
-            while(NOT quoted STREQUAL "" AND NOT expected STREQUAL line)
+            if(shown EQUAL 1 OR seek)
+                while(NOT quoted STREQUAL "" AND NOT expected STREQUAL line)
+                    take_line(quoted expected)
+                endwhile()
+            else()
                 take_line(quoted expected)
-            endwhile()
-            if(NOT expected STREQUAL line)
+            endif()
+            if(NOT expected STREQUAL line AND (shown EQUAL 1 OR seek))
                 string(APPEND problems "README.md:${number}: ${file} has no such line, after the "
                     "ones above it: make the excerpt show the file as it is\n")
                 break()
+            elseif(NOT expected STREQUAL line)
+                string(APPEND problems "README.md:${number}: in ${file} the line above is followed "
+                    "by another: an excerpt shows a run of the file's lines, and marks lines left "
+                    "out with a line // ...\n")
+                break()
             endif()
+            set(seek OFF)
             continue()
         endif()
         if(quoted STREQUAL "")
