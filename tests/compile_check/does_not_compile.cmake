@@ -1,6 +1,6 @@
 # cmake -D TARGET=NAME (-D OBJECT=FILE | -D BUILD_DIR=DIR -D CONFIG=CONFIG)
 #       (-D ITEM=NAME -D README=FILE -D COMPILER=ID-MAJOR -D QUOTED=ID-MAJOR,... |
-#        -D EXPECT=REGEX -D REASON=TEXT)
+#        -D EXPECT=REGEX -D REASON=TEXT [-D COMPILES=ON])
 #       -P does_not_compile.cmake
 # Checks that the sources of TARGET do not compile. With OBJECT, the build compiled them, and its
 # launcher (record_compile.cmake) kept what the compiler said in OBJECT.compiled; elsewhere (Visual
@@ -10,6 +10,8 @@
 #   (QUOTED), what it says must hold the words that the item quotes after "GCC: " or "Clang: ";
 #   with any other, words that differ only skip the check;
 # - EXPECT: what the compiler says must match EXPECT; where they compile, REASON says what is wrong.
+#   With COMPILES, the other way round: they must compile, saying what matches EXPECT (a warning
+#   that stays a warning), and REASON says what is wrong where they do not.
 cmake_minimum_required(VERSION 3.25)
 
 # Tells the verdict, KIND PASS, SKIP or FAIL; a FAIL ends the script and fails the test.
@@ -39,6 +41,16 @@ else()
 endif()
 if(DEFINED EXPECT)
     string(REGEX MATCH "[^\n]*(${EXPECT})[^\n]*" reason "${said}")
+    if(COMPILES)
+        string(SUBSTRING "${said}" 0 600 shown)
+        if(NOT built EQUAL 0)
+            verdict(FAIL "${REASON}\n${shown}")
+        elseif(reason STREQUAL "")
+            verdict(FAIL "It compiled, but without the warning expected (${EXPECT}):\n${shown}")
+        endif()
+        verdict(PASS "It compiles, with its warning: ${reason}")
+        return()
+    endif()
     if(built EQUAL 0)
         verdict(FAIL "${REASON}")
     elseif(reason STREQUAL "")
