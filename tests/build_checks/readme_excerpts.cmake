@@ -2,7 +2,8 @@
 # that follows a line <!-- same as FILE --> does not show FILE as it is, line for line (the
 # transcript that the tests expect, the code that they compile); when a block that follows
 # <!-- excerpt of FILE --> is not a run of FILE's lines, where a line "// ..." marks lines left
-# out; or when the packages it tells a newcomer to install are not those of .ci/newcomer-packages.
+# out; when the lines that an exercise must write are not the same in the README and in its test;
+# or when the packages it tells a newcomer to install are not those of .ci/newcomer-packages.
 cmake_minimum_required(VERSION 3.25)
 set(top "${TOP}")
 
@@ -93,6 +94,38 @@ while(NOT readme STREQUAL "")
         endif()
     endwhile()
 endwhile()
+# The lines that each exercise must write, as the README gives them (`NAME: ...`) and as its test
+# expects them ("NAME: ...\n"): the same, each way.
+foreach(exercise IN ITEMS SquareAdapter:square_adapter
+        LegacyRectangleDrawer:legacy_rectangle_drawer)
+    string(REPLACE ":" ";" exercise "${exercise}")
+    list(GET exercise 0 class)
+    list(GET exercise 1 file)
+    set(test "tests/exercise/${file}_test.cpp")
+    file(READ "${top}/${test}" source)
+    file(READ "${README}" text)
+    string(REGEX REPLACE "\n *" " " text "${text}") # inline code goes on across a line break
+    string(REGEX MATCHALL "`${class}: [^`]*`" told "${text}")
+    string(REGEX MATCHALL "\"${class}: [^\"]*\\n\"" expected "${source}")
+    list(TRANSFORM told REPLACE "^`(.*)`$" "\\1")
+    list(TRANSFORM expected REPLACE "^\"(.*)\\\\n\"$" "\\1")
+    if(NOT told)
+        string(APPEND problems "README.md tells no line that ${class} writes, `${class}: ...`\n")
+    endif()
+    foreach(line IN LISTS told)
+        if(NOT line IN_LIST expected)
+            string(APPEND problems "README.md tells ${class} to write \"${line}\", which ${test} "
+                "does not expect: make the two say the same\n")
+        endif()
+    endforeach()
+    foreach(line IN LISTS expected)
+        if(NOT line IN_LIST told)
+            string(APPEND problems "${test} expects ${class} to write \"${line}\", which README.md "
+                "does not tell: make the two say the same\n")
+        endif()
+    endforeach()
+endforeach()
+
 if(NOT problems STREQUAL "")
     message(NOTICE "${problems}")
     message(FATAL_ERROR "README.md does not show what it quotes, or names, as it stands: see "
