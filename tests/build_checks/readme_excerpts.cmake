@@ -1,9 +1,10 @@
 # cmake -D TOP=DIR [-D README=FILE] -P readme_excerpts.cmake
-# Fails when a block of README.md, in the project DIR (or of README, a copy of it), that follows a line <!-- same as FILE --> does not show FILE as it is, line for line (the
-# transcript that the tests expect, the code that they compile); when a block that follows
-# <!-- excerpt of FILE --> is not a run of FILE's lines, where a line "// ..." marks lines left
-# out; when the lines that an exercise must write are not the same in the README and in its test;
-# or when the packages it tells a newcomer to install are not those of .ci/newcomer-packages.
+# Fails when a block of README.md, in the project DIR (or of README, a copy of it), that follows a
+# line <!-- same as FILE --> does not show FILE as it is, line for line (the transcript that the
+# tests expect, the code that they compile); when a block that follows <!-- excerpt of FILE --> is
+# not a run of FILE's lines, where a line "// ..." marks lines left out; when the lines that an
+# exercise must write are not the same in the README and in its test; or when the packages it tells
+# a newcomer to install are not those of .ci/newcomer-packages.
 cmake_minimum_required(VERSION 3.25)
 set(top "${TOP}")
 
