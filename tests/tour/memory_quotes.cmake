@@ -1,4 +1,5 @@
-# cmake -D MODE=print|judge -D BLOCK=NAME -D TOP=DIR -D PRINTED=FILE -P memory_quotes.cmake
+# cmake -D MODE=print|judge -D BLOCK=NAME -D TOP=DIR -D PRINTED=FILE [-D MEMORY=FILE]
+#       -P memory_quotes.cmake
 # Checks that the block of MEMORY.md after the line <!-- printed by: NAME --> is what its command
 # prints: the last command before it, an indented block of commands or an inline one, run as it
 # is written, with sh, from the top of the project, TOP. Of an indented block it runs the lines
@@ -41,7 +42,11 @@ else()
     set(callsOther "(^|[^a-z+])g\\+\\+ ")
 endif()
 
-file(READ "${TOP}/MEMORY.md" memory)
+# MEMORY, where given, is judged in MEMORY.md's place: a seeded copy, to show the check refuses it.
+if(NOT DEFINED MEMORY)
+    set(MEMORY "${TOP}/MEMORY.md")
+endif()
+file(READ "${MEMORY}" memory)
 set(marker "<!-- printed by: ${BLOCK} -->\n")
 string(FIND "${memory}" "${marker}" markerAt)
 if(markerAt EQUAL -1)
