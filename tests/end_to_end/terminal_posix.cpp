@@ -6,6 +6,7 @@
 #include <fcntl.h>
 // NOLINTNEXTLINE(modernize-deprecated-headers): POSIX declares posix_openpt and ptsname there.
 #include <stdlib.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>

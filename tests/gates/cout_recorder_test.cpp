@@ -1,0 +1,92 @@
+// The recorder's own comparison, fed what it must refuse: each way that a shape can write its lines
+// wrongly, and the refusal that it must give, so that a comparison weakened fails here.
+#include "support/cout_recorder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+struct WritingCase {
+    const char* name;
+    void (*write)();     // what a shape writes, to std::cout
+    const char* refusal; // in what wrote({"one\n", "two\n"}) says; nullptr where it must accept
+
+    friend void PrintTo(const WritingCase& writingCase, std::ostream* out) {
+        *out << writingCase.name;
+    }
+};
+
+class CoutRecorderTest : public testing::TestWithParam<WritingCase> {};
+
+TEST_P(CoutRecorderTest, AcceptsTwoLinesEachFlushedOnceAtItsEndAndRefusesAnyOtherWriting) {
+    const WritingCase& writing = GetParam();
+    const CoutRecorder recorded;
+
+    writing.write();
+
+    const testing::AssertionResult result = recorded.wrote({"one\n", "two\n"});
+    if (writing.refusal == nullptr) {
+        EXPECT_TRUE(result);
+    } else {
+        EXPECT_FALSE(result) << "the recorder accepted what it must refuse, with: "
+                             << writing.refusal;
+        EXPECT_NE(std::string{result.message()}.find(writing.refusal), std::string::npos)
+            << "it refused, but said: " << result.message();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writings, CoutRecorderTest,
+    testing::Values(
+        WritingCase{"Right", [] { std::cout << "one" << std::endl
+                                            << "two" << std::endl; },
+                    nullptr},
+        WritingCase{"ALineDiffers", [] { std::cout << "one" << std::endl
+                                                   << "tw0" << std::endl; },
+                    "line 2, expected: \"two\\n\""},
+        WritingCase{"ALineMissing", [] { std::cout << "one" << std::endl; },
+                    "line 2, written:  none"},
+        WritingCase{"NotFlushedAtItsEnd", [] { std::cout << "one\n"
+                                                         << "two" << std::endl; },
+                    "line 1 is right, but it was not flushed when it ended"},
+        WritingCase{"FlushedBeforeItsEnd",
+                    [] {
+                        std::cout << "on" << std::flush << "e" << std::endl << "two" << std::endl;
+                    },
+                    "line 1 is right, but it was flushed before its end"},
+        WritingCase{"FlushedTwice",
+                    [] { std::cout << "one" << std::endl
+                                   << std::flush << "two" << std::endl; },
+                    "line 1 is right, but it was flushed 2 times at its end"},
+        WritingCase{"FlushedBeforeAnything",
+                    [] { std::cout << std::flush << "one" << std::endl
+                                   << "two" << std::endl; },
+                    "the first time before anything was written"}),
+    testing::PrintToStringParamName());
+
+// A shape that writes without end fails at the limit, rather than filling the memory.
+TEST(CoutRecorder, StopsAWriterThatRunsOnAtItsLimit) {
+    const CoutRecorder recorded;
+    const std::string line(CoutRecorder::limit + 1, 'x');
+
+    EXPECT_THROW(std::cout << line << std::flush, std::length_error);
+}
+
+// However many lines differ, the report shows the first few.
+TEST(CoutRecorder, ShowsOnlyTheFirstLinesThatDiffer) {
+    const CoutRecorder recorded;
+    std::cout << "a" << std::endl << "b" << std::endl << "c" << std::endl << "d" << std::endl;
+
+    const testing::AssertionResult result = recorded.wrote({"1\n", "2\n", "3\n", "4\n"});
+
+    EXPECT_FALSE(result);
+    EXPECT_NE(std::string{result.message()}.find("and 1 more lines that differ"), std::string::npos)
+        << result.message();
+}
+
+} // namespace
