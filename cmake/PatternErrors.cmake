@@ -12,12 +12,15 @@ include(CheckCXXCompilerFlag)
 # - a delete through a base whose destructor is not virtual: delete-non-virtual-dtor, and Clang's
 #   delete-abstract-non-virtual-dtor; MSVC's C5205;
 # - a virtual function hidden by another of the same name: overloaded-virtual; MSVC's C4263 and
-#   C4264.
+#   C4264;
+# - an initialiser list in another order than that of construction, bases first (a member of the
+#   adapter made from the corners before its legacy base is): reorder; MSVC's C5038.
 set(rectangleDemoPatternErrors "")
 if(CMAKE_CXX_COMPILER_ID STREQUAL "MSVC")
-    set(rectangleDemoPatternErrors /we4717 /we5205 /we4263 /we4264)
+    set(rectangleDemoPatternErrors /we4717 /we5205 /we4263 /we4264 /we5038)
 elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    set(names suggest-override infinite-recursion delete-non-virtual-dtor overloaded-virtual)
+    set(names suggest-override infinite-recursion delete-non-virtual-dtor overloaded-virtual
+        reorder)
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
         list(APPEND names inconsistent-missing-override delete-abstract-non-virtual-dtor)
     endif()
