@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <iostream>
-#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -15,40 +15,35 @@ struct WritingCase {
     const char* name;
     void (*write)();     // what a shape writes, to std::cout
     const char* refusal; // in what wrote({"one\n", "two\n"}) says; nullptr where it must accept
-
-    friend void PrintTo(const WritingCase& writingCase, std::ostream* out) {
-        *out << writingCase.name;
-    }
 };
 
-class CoutRecorderTest : public testing::TestWithParam<WritingCase> {};
-
-TEST_P(CoutRecorderTest, AcceptsTwoLinesEachFlushedOnceAtItsEndAndRefusesAnyOtherWriting) {
-    const WritingCase& writing = GetParam();
+// Whether the recorder judged the writing as it must: accepted it, or refused it with its words.
+testing::AssertionResult judgedAsItMust(const WritingCase& writing) {
     const CoutRecorder recorded;
-
     writing.write();
-
     const testing::AssertionResult result = recorded.wrote({"one\n", "two\n"});
     if (writing.refusal == nullptr) {
-        EXPECT_TRUE(result);
-    } else {
-        EXPECT_FALSE(result) << "the recorder accepted what it must refuse, with: "
-                             << writing.refusal;
-        EXPECT_NE(std::string{result.message()}.find(writing.refusal), std::string::npos)
-            << "it refused, but said: " << result.message();
+        return result;
     }
+    if (result) {
+        return testing::AssertionFailure()
+               << "the recorder accepted what it must refuse, with: " << writing.refusal;
+    }
+    if (std::string{result.message()}.find(writing.refusal) == std::string::npos) {
+        return testing::AssertionFailure() << "it refused, but said: " << result.message();
+    }
+    return testing::AssertionSuccess();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writings, CoutRecorderTest,
-    testing::Values(
+TEST(CoutRecorder, AcceptsTwoLinesEachFlushedOnceAtItsEndAndRefusesAnyOtherWriting) {
+    // Two lines, rightly, then each way of writing them wrongly.
+    const std::array writings{
         WritingCase{"Right", [] { std::cout << "one" << std::endl
                                             << "two" << std::endl; },
                     nullptr},
         WritingCase{"ALineDiffers", [] { std::cout << "one" << std::endl
                                                    << "tw0" << std::endl; },
-                    "line 2, expected: \"two\\n\""},
+                    R"(line 2, expected: "two\n")"},
         WritingCase{"ALineMissing", [] { std::cout << "one" << std::endl; },
                     "line 2, written:  none"},
         WritingCase{"NotFlushedAtItsEnd", [] { std::cout << "one\n"
@@ -66,8 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
         WritingCase{"FlushedBeforeAnything",
                     [] { std::cout << std::flush << "one" << std::endl
                                    << "two" << std::endl; },
-                    "the first time before anything was written"}),
-    testing::PrintToStringParamName());
+                    "the first time before anything was written"},
+    };
+    for (const WritingCase& writing : writings) {
+        EXPECT_TRUE(judgedAsItMust(writing)) << "the case " << writing.name;
+    }
+}
 
 // A shape that writes without end fails at the limit, rather than filling the memory.
 TEST(CoutRecorder, StopsAWriterThatRunsOnAtItsLimit) {
