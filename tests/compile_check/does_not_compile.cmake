@@ -11,7 +11,8 @@
 #   with any other, words that differ only skip the check;
 # - EXPECT: what the compiler says must match EXPECT; where they compile, REASON says what is wrong.
 #   With COMPILES, the other way round: they must compile, saying what matches EXPECT (a warning
-#   that stays a warning), and REASON says what is wrong where they do not.
+#   that stays a warning; anything, where EXPECT is empty), and REASON says what is wrong where
+#   they do not.
 cmake_minimum_required(VERSION 3.25)
 
 # Tells the verdict, KIND PASS, SKIP or FAIL; a FAIL ends the script and fails the test.
@@ -45,10 +46,14 @@ if(DEFINED EXPECT)
         string(SUBSTRING "${said}" 0 600 shown)
         if(NOT built EQUAL 0)
             verdict(FAIL "${REASON}\n${shown}")
-        elseif(reason STREQUAL "")
+        elseif(NOT EXPECT STREQUAL "" AND reason STREQUAL "")
             verdict(FAIL "It compiled, but without the warning expected (${EXPECT}):\n${shown}")
         endif()
-        verdict(PASS "It compiles, with its warning: ${reason}")
+        if(EXPECT STREQUAL "")
+            verdict(PASS "It compiles")
+        else()
+            verdict(PASS "It compiles, with its warning: ${reason}")
+        endif()
         return()
     endif()
     if(built EQUAL 0)
