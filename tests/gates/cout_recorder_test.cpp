@@ -38,30 +38,40 @@ testing::AssertionResult judgedAsItMust(const WritingCase& writing) {
 TEST(CoutRecorder, AcceptsTwoLinesEachFlushedOnceAtItsEndAndRefusesAnyOtherWriting) {
     // Two lines, rightly, then each way of writing them wrongly.
     const std::array writings{
-        WritingCase{"Right", [] { std::cout << "one" << std::endl
+        WritingCase{.name = "Right",
+                    .write = [] { std::cout << "one" << std::endl
                                             << "two" << std::endl; },
-                    nullptr},
-        WritingCase{"ALineDiffers", [] { std::cout << "one" << std::endl
-                                                   << "tw0" << std::endl; },
-                    R"(line 2, expected: "two\n")"},
-        WritingCase{"ALineMissing", [] { std::cout << "one" << std::endl; },
-                    "line 2, written:  none"},
-        WritingCase{"NotFlushedAtItsEnd", [] { std::cout << "one\n"
-                                                         << "two" << std::endl; },
-                    "line 1 is right, but it was not flushed when it ended"},
-        WritingCase{"FlushedBeforeItsEnd",
-                    [] {
-                        std::cout << "on" << std::flush << "e" << std::endl << "two" << std::endl;
-                    },
-                    "line 1 is right, but it was flushed before its end"},
-        WritingCase{"FlushedTwice",
-                    [] { std::cout << "one" << std::endl
-                                   << std::flush << "two" << std::endl; },
-                    "line 1 is right, but it was flushed 2 times at its end"},
-        WritingCase{"FlushedBeforeAnything",
-                    [] { std::cout << std::flush << "one" << std::endl
-                                   << "two" << std::endl; },
-                    "the first time before anything was written"},
+                    .refusal = nullptr},
+        WritingCase{.name = "ALineDiffers",
+                    .write = [] { std::cout << "one" << std::endl
+                                            << "tw0" << std::endl; },
+                    .refusal = R"(line 2, expected: "two\n")"},
+        WritingCase{.name = "ALineMissing",
+                    .write = [] { std::cout << "one" << std::endl; },
+                    .refusal = "line 2, written:  none"},
+        WritingCase{.name = "NotFlushedAtItsEnd",
+                    .write =
+                        [] {
+                            std::cout << "one\n"
+                                      << "two" << std::endl;
+                        },
+                    .refusal = "line 1 is right, but it was not flushed when it ended"},
+        WritingCase{
+            .name = "FlushedBeforeItsEnd",
+            .write =
+                [] { std::cout << "on" << std::flush << "e" << std::endl
+                               << "two" << std::endl; },
+            .refusal = "line 1 is right, but it was flushed before its end"},
+        WritingCase{
+            .name = "FlushedTwice",
+            .write = [] { std::cout << "one" << std::endl
+                                    << std::flush << "two" << std::endl; },
+            .refusal = "line 1 is right, but it was flushed 2 times at its end"},
+        WritingCase{
+            .name = "FlushedBeforeAnything",
+            .write = [] { std::cout << std::flush << "one" << std::endl
+                                    << "two" << std::endl; },
+            .refusal = "the first time before anything was written"},
     };
     for (const WritingCase& writing : writings) {
         EXPECT_TRUE(judgedAsItMust(writing)) << "the case " << writing.name;
