@@ -1,6 +1,6 @@
 # cmake -D TARGET=NAME (-D OBJECT=FILE | -D BUILD_DIR=DIR -D CONFIG=CONFIG)
 #       (-D ITEM=NAME -D README=FILE -D COMPILER=ID-MAJOR -D QUOTED=ID-MAJOR,... |
-#        -D EXPECT=REGEX -D REASON=TEXT [-D COMPILES=ON])
+#        (-D EXPECT=REGEX | -D QUOTED_IN=FILE -D AFTER=TEXT) -D REASON=TEXT [-D COMPILES=ON])
 #       -P does_not_compile.cmake
 # Checks that the sources of TARGET do not compile. With OBJECT, the build compiled them, and its
 # launcher (record_compile.cmake) kept what the compiler said in OBJECT.compiled; elsewhere (Visual
@@ -39,6 +39,26 @@ else()
         COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C LANG=C
                 "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --config "${CONFIG}" --target "${TARGET}"
         OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE built)
+endif()
+# QUOTED_IN and AFTER: the words expected are those that the document QUOTED_IN quotes as inline
+# code right after the text AFTER, read when this runs (inline code goes on across a line break as
+# one blank).
+if(DEFINED QUOTED_IN)
+    file(READ "${QUOTED_IN}" document)
+    string(REGEX REPLACE "\n *" " " document "${document}")
+    string(FIND "${document}" "${AFTER}" at)
+    if(at GREATER -1)
+        string(LENGTH "${AFTER}" length)
+        math(EXPR at "${at} + ${length}")
+        string(SUBSTRING "${document}" ${at} -1 words)
+    endif()
+    if(at EQUAL -1 OR NOT words MATCHES "^ *`")
+        verdict(FAIL "${QUOTED_IN} quotes nothing after \"${AFTER}\"")
+    endif()
+    string(REGEX REPLACE "^ *`" "" words "${words}")
+    string(FIND "${words}" "`" end)
+    string(SUBSTRING "${words}" 0 ${end} words)
+    string(REGEX REPLACE "[][.+*?^$()|\\\\]" "\\\\\\0" EXPECT "${words}")
 endif()
 if(DEFINED EXPECT)
     string(REGEX MATCH "[^\n]*(${EXPECT})[^\n]*" reason "${said}")
