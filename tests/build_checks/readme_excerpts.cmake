@@ -8,7 +8,7 @@
 cmake_minimum_required(VERSION 3.25)
 set(top "${TOP}")
 
-include("${TOP}/cmake/TakeLine.cmake")
+include("${TOP}/tests/support/take_line.cmake")
 
 # README, where given, is checked in README.md's place: a seeded copy, to show the check refuses it.
 if(NOT DEFINED README)

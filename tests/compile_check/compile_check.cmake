@@ -25,7 +25,8 @@ function(rectangle_demo_compile_check name target)
     add_test(NAME ${name}
         COMMAND "${CMAKE_COMMAND}" -D TARGET=${target} ${compiled} ${ARGN}
                 -P "${scripts}/does_not_compile.cmake")
-    set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "-- Skipped: ")
+    set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${failedVerdict}"
+        SKIP_REGULAR_EXPRESSION "-- Skipped: ")
     if(NOT compiled MATCHES "OBJECT=")
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK build-tree TIMEOUT 60)
     endif()

@@ -14,17 +14,20 @@
 #   that stays a warning; anything, where EXPECT is empty), and REASON says what is wrong where
 #   they do not.
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../support/verdict.cmake")
 
-# Tells the verdict, KIND PASS, SKIP or FAIL; a FAIL ends the script and fails the test.
-function(verdict kind text)
-    if(kind STREQUAL "FAIL")
-        message(FATAL_ERROR "${text}")
-    elseif(kind STREQUAL "SKIP")
+# Tells the verdict, KIND PASS, SKIP or FAIL; a FAIL fails the test. A macro, so that its return()
+# ends the script.
+macro(verdict kind text)
+    if("${kind}" STREQUAL "FAIL")
+        fail("${text}")
+        return()
+    elseif("${kind}" STREQUAL "SKIP")
         message(STATUS "Skipped: ${text}")
     else()
         message(STATUS "${text}")
     endif()
-endfunction()
+endmacro()
 
 if(OBJECT)
     if(NOT EXISTS "${OBJECT}.compiled")

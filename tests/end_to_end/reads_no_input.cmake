@@ -5,6 +5,7 @@
 # - the project's own object files, before they are linked (so a static and a dynamic build alike),
 #   call no function and name no variable that reads the environment or the command line.
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../support/verdict.cmake")
 
 file(READ "${MAIN}" source)
 string(REGEX REPLACE "//[^\n]*" "" code "${source}")
@@ -13,8 +14,9 @@ string(STRIP "${CMAKE_MATCH_1}" parameters)
 if(signature STREQUAL "")
     message(FATAL_ERROR "${MAIN} defines no main that this check can read, int main() {...}.")
 elseif(NOT parameters STREQUAL "" AND NOT parameters STREQUAL "void")
-    message(FATAL_ERROR "main is ${signature}, in ${MAIN}: rectangle-demo reads no command line, "
-        "so main takes no parameters. Write int main() { ... }.")
+    fail("main is ${signature}, in ${MAIN}: rectangle-demo reads no command line, so main takes "
+        "no parameters. Write int main() { ... }.")
+    return()
 endif()
 
 if(NM STREQUAL "" OR NM MATCHES "NOTFOUND$")
@@ -50,9 +52,10 @@ foreach(object IN LISTS objects)
 endforeach()
 if(found)
     list(JOIN found "\n    " found)
-    message(FATAL_ERROR "rectangle-demo reads neither its environment nor its command line, but:\n"
+    fail("rectangle-demo reads neither its environment nor its command line, but:\n"
         "    ${found}\n"
         "The values it draws are fixed in app/main.cpp; a variable or an argument would let a run "
         "draw something else.")
+else()
+    message(STATUS "main takes no parameters, and the objects read no environment or command line")
 endif()
-message(STATUS "main takes no parameters, and the objects read no environment or command line")

@@ -10,7 +10,7 @@
 # the transcript with this system's line ends, which a text stream writes. Each case is a file of
 # cases/, NAME.cmake, which says what it checks and sets `problem` where the run broke that rule;
 # CMakeLists.txt beside this registers each as a test. A case ends where it is skipped (skip), and
-# this script reports its problem.
+# this script tells its problem as the test's verdict (fail).
 cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS "${PROGRAM}")
     message(FATAL_ERROR "There is no ${PROGRAM} to run: the target rectangle-demo builds it, and "
@@ -23,7 +23,7 @@ set(work "${CASE}.files")
 file(REMOVE_RECURSE "${work}")
 file(MAKE_DIRECTORY "${work}")
 set(program ${EMULATOR} "${PROGRAM}")
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/TakeLine.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../support/verdict.cmake")
 
 if(CMAKE_HOST_WIN32)
     set(nothingToRead NUL)
@@ -245,5 +245,5 @@ if(NOT EXISTS "${case}")
 endif()
 include("${case}")
 if(problem)
-    message(FATAL_ERROR "${problem}")
+    fail("${problem}")
 endif()

@@ -98,4 +98,15 @@ TEST(CoutRecorder, ShowsOnlyTheFirstLinesThatDiffer) {
         << result.message();
 }
 
+// Lines that differ alike, as a line written twice does, are told once.
+TEST(CoutRecorder, TellsLinesThatDifferAlikeOnce) {
+    const CoutRecorder recorded;
+    std::cout << "a" << std::endl << "b" << std::endl << "a" << std::endl;
+
+    const testing::AssertionResult result = recorded.wrote({"1\n", "b\n", "1\n"});
+
+    EXPECT_EQ(std::string{result.message()}, "lines 1 and 3, expected: \"1\\n\"\n"
+                                             "lines 1 and 3, written:  \"a\\n\"");
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,14 @@ protected:
     [[nodiscard]] static std::string oldDrawLine() {
         return "LegacyRectangle:  oldDraw.  " + GetParam().corners + "\n";
     }
+    // The rule that a test checks, in words, and the case it checks it on: what its failure says
+    // first.
+    [[nodiscard]] static std::string rule(const std::string& words) {
+        const CornersCase& corners = GetParam();
+        return words + "; case " + corners.name + ", LegacyRectangle{" +
+               std::to_string(corners.startX) + ", " + std::to_string(corners.startY) + ", " +
+               std::to_string(corners.endX) + ", " + std::to_string(corners.endY) + "}";
+    }
 
     CoutRecorder cout_;
     LegacyRectangle rectangle_{GetParam().startX, GetParam().startY, GetParam().endX,
@@ -44,14 +53,21 @@ protected:
 };
 
 TEST_P(LegacyRectangleTest, ConstructionWritesTheCreationLineFlushed) {
-    EXPECT_TRUE(cout_.wrote({createLine()}));
+    EXPECT_PRED_FORMAT2(cout_.wrote,
+                        rule("the constructor writes \"LegacyRectangle:  create.  (x1,y1) => "
+                             "(x2,y2)\", the corners as given, and flushes it"),
+                        {createLine()});
 }
 
 TEST_P(LegacyRectangleTest, EachOldDrawWritesTheSameLineFlushed) {
     rectangle_.oldDraw();
     rectangle_.oldDraw();
 
-    EXPECT_TRUE(cout_.wrote({createLine(), oldDrawLine(), oldDrawLine()}));
+    const std::vector<std::string> expected{createLine(), oldDrawLine(), oldDrawLine()};
+    EXPECT_PRED_FORMAT2(cout_.wrote,
+                        rule("each oldDraw writes \"LegacyRectangle:  oldDraw.  (x1,y1) => "
+                             "(x2,y2)\", the corners it was made with, and flushes it"),
+                        expected);
 }
 
 // Destroyed while std::cout is still recorded, unlike the fixture's own rectangle.
@@ -61,8 +77,10 @@ TEST_P(LegacyRectangleTest, DestructionWritesNothing) {
     const CoutRecorder destruction; // from here on, only what destruction writes
     destroyed.reset();
 
-    EXPECT_TRUE(destruction.wrote({}))
-        << "only the constructor writes: a LegacyRectangle is destroyed without a line";
+    EXPECT_PRED_FORMAT2(destruction.wrote,
+                        rule("only the constructor writes: a LegacyRectangle is destroyed without "
+                             "a line"),
+                        {});
 }
 
 INSTANTIATE_TEST_SUITE_P(

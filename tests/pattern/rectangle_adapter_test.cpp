@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,14 @@ protected:
         return "LegacyRectangle:  oldDraw.  " + GetParam().corners + "\n";
     }
     static constexpr const char* adapterDrawLine = "RectangleAdapter: draw.\n";
+    // The rule that a test checks, in words, and the case it checks it on: what its failure says
+    // first.
+    [[nodiscard]] static std::string rule(const std::string& words) {
+        const SizeCase& size = GetParam();
+        return words + "; case " + size.name + ", RectangleAdapter{" + std::to_string(size.x) +
+               ", " + std::to_string(size.y) + ", " + std::to_string(size.width) + ", " +
+               std::to_string(size.height) + "}";
+    }
 
     CoutRecorder cout_;
     RectangleAdapter adapter_{GetParam().x, GetParam().y, GetParam().width, GetParam().height};
@@ -52,12 +61,23 @@ TEST_P(RectangleAdapterTest, EachDrawThroughTheInterfaceWritesItsLineThenTheLega
     rectangle.draw();
     rectangle.draw();
 
-    EXPECT_TRUE(cout_.wrote({legacyCreateLine(), adapterCreateLine(), adapterDrawLine,
-                             legacyDrawLine(), adapterDrawLine, legacyDrawLine()}));
+    const std::vector<std::string> expected{legacyCreateLine(), adapterCreateLine(),
+                                            adapterDrawLine,    legacyDrawLine(),
+                                            adapterDrawLine,    legacyDrawLine()};
+    EXPECT_PRED_FORMAT2(cout_.wrote,
+                        rule("each draw through Rectangle writes \"RectangleAdapter: draw.\", then "
+                             "has its legacy part's oldDraw write its line, each flushed"),
+                        expected);
 }
 
 TEST_P(RectangleAdapterTest, ConstructionWritesTheLegacyLineThenItsOwnEachFlushed) {
-    EXPECT_TRUE(cout_.wrote({legacyCreateLine(), adapterCreateLine()}));
+    const std::vector<std::string> expected{legacyCreateLine(), adapterCreateLine()};
+    EXPECT_PRED_FORMAT2(cout_.wrote,
+                        rule("the legacy part is made first, its corners (x,y) and "
+                             "(x + width,y + height), and writes its line; then the adapter "
+                             "writes \"RectangleAdapter: create.  (x,y), width = W, height = H\"; "
+                             "each line flushed"),
+                        expected);
 }
 
 // Destroyed while std::cout is still recorded, unlike the fixture's own adapter.
@@ -67,9 +87,10 @@ TEST_P(RectangleAdapterTest, DestructionWritesNothing) {
     const CoutRecorder destruction; // from here on, only what destruction writes
     destroyed.reset();
 
-    EXPECT_TRUE(destruction.wrote({}))
-        << "only the constructors write: an adapter, and its legacy part, are destroyed without a "
-           "line";
+    EXPECT_PRED_FORMAT2(destruction.wrote,
+                        rule("only the constructors write: an adapter, and its legacy part, are "
+                             "destroyed without a line"),
+                        {});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -74,6 +74,17 @@ testing::AssertionResult CoutRecorder::wrote(const std::vector<std::string>& exp
     return testing::AssertionSuccess();
 }
 
+testing::AssertionResult CoutRecorder::wrote(const char* /*ruleExpression*/,
+                                             const char* /*expectedExpression*/,
+                                             const std::string& rule,
+                                             const std::vector<std::string>& expected) const {
+    testing::AssertionResult result = wrote(expected);
+    if (result) {
+        return result;
+    }
+    return testing::AssertionFailure() << rule << ":\n" << result.message();
+}
+
 CoutRecorder::int_type CoutRecorder::overflow(int_type character) {
     if (text_.size() >= limit) {
         throw std::length_error{"more than " + std::to_string(limit) +

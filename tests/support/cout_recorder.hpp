@@ -28,6 +28,12 @@ public:
     // Whether exactly these lines were written, each flushed once, as soon as it ended, and nothing
     // flushed elsewhere; when not, what differs, line by line, or which flush is wrong.
     [[nodiscard]] testing::AssertionResult wrote(const std::vector<std::string>& expected) const;
+    // The same, for EXPECT_PRED_FORMAT2(recorder.wrote, rule, expected): a failure says first the
+    // rule that the lines follow, in words, where EXPECT_TRUE would say the expression.
+    [[nodiscard]] testing::AssertionResult wrote(const char* /*ruleExpression*/,
+                                                 const char* /*expectedExpression*/,
+                                                 const std::string& rule,
+                                                 const std::vector<std::string>& expected) const;
 
 protected:
     int_type overflow(int_type character) override;

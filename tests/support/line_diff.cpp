@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,21 +31,50 @@ std::string quoted(const std::vector<std::string>& lines, std::size_t index) {
 
 std::string lineDiff(const std::vector<std::string>& expected,
                      const std::vector<std::string>& written) {
-    std::ostringstream diff;
-    std::size_t differing = 0;
+    // Lines that differ alike, a line written twice say, are told once: "lines 4 and 6".
+    struct Difference {
+        std::vector<std::size_t> lines;
+        std::string expected;
+        std::string written;
+    };
+    std::vector<Difference> differences;
     for (std::size_t i = 0; i < std::max(expected.size(), written.size()); ++i) {
-        const bool same = i < expected.size() && i < written.size() && expected[i] == written[i];
-        if (same) {
+        if (i < expected.size() && i < written.size() && expected[i] == written[i]) {
             continue;
         }
-        if (++differing <= shownLines) {
-            diff << (differing == 1 ? "" : "\n") << "line " << i + 1
-                 << ", expected: " << quoted(expected, i) << "\n"
-                 << "line " << i + 1 << ", written:  " << quoted(written, i);
+        Difference difference{
+            .lines = {i + 1}, .expected = quoted(expected, i), .written = quoted(written, i)};
+        const auto alike = std::find_if(differences.begin(), differences.end(),
+                                        [&difference](const Difference& earlier) {
+                                            return earlier.expected == difference.expected &&
+                                                   earlier.written == difference.written;
+                                        });
+        if (alike == differences.end()) {
+            differences.push_back(std::move(difference));
+        } else {
+            alike->lines.push_back(i + 1);
         }
     }
-    if (differing > shownLines) {
-        diff << "\nand " << differing - shownLines << " more lines that differ";
+    std::ostringstream diff;
+    std::size_t unshown = 0;
+    for (std::size_t shown = 0; shown < differences.size(); ++shown) {
+        const Difference& difference = differences[shown];
+        if (shown >= shownLines) {
+            unshown += difference.lines.size();
+            continue;
+        }
+        std::ostringstream label;
+        label << (difference.lines.size() == 1 ? "line " : "lines ");
+        for (std::size_t n = 0; n < difference.lines.size(); ++n) {
+            const bool last = n + 1 == difference.lines.size();
+            label << (n == 0 ? "" : (last ? " and " : ", ")) << difference.lines[n];
+        }
+        diff << (shown == 0 ? "" : "\n") << label.str() << ", expected: " << difference.expected
+             << "\n"
+             << label.str() << ", written:  " << difference.written;
+    }
+    if (unshown > 0) {
+        diff << "\nand " << unshown << " more lines that differ";
     }
     return diff.str();
 }

@@ -77,13 +77,17 @@ TEST(BackInsertIterator, HoldsAPointerToTheContainerItAdaptsAsItsMemberContainer
 
 // std::mem_fn makes a member function callable as a function of its object.
 TEST(MemFn, MakesOldDrawCallableAsAFunctionOfItsRectangle) {
+    const CoutRecorder creation; // what the constructor writes, which is not this test's
     const shapes::LegacyRectangle legacy{120, 200, 180, 240};
     const CoutRecorder recorded;
     const auto draw = std::mem_fn(&shapes::LegacyRectangle::oldDraw);
 
     draw(legacy);
 
-    EXPECT_TRUE(recorded.wrote({"LegacyRectangle:  oldDraw.  (120,200) => (180,240)\n"}));
+    EXPECT_PRED_FORMAT2(recorded.wrote,
+                        "std::mem_fn(&LegacyRectangle::oldDraw) draws the rectangle "
+                        "it is given, LegacyRectangle{120, 200, 180, 240}",
+                        {"LegacyRectangle:  oldDraw.  (120,200) => (180,240)\n"});
 }
 
 } // namespace

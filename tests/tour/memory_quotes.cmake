@@ -14,7 +14,7 @@
 # command prints; an excerpt (a block named *-assembly) must stand in it, lines together, once the
 # .cfi_ notes for debuggers are taken out, as MEMORY.md says.
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/TakeLine.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../support/verdict.cmake")
 
 # Tells the verdict, KIND PASS or FAIL, and ends the script; a FAIL fails the test. The build's step
 # fails nothing: what it cannot read, the test reads again and tells. A macro, so that its return()
@@ -25,7 +25,7 @@ macro(verdict kind text)
     elseif("${kind}" STREQUAL "PASS")
         message(STATUS "${text}")
     else()
-        message(FATAL_ERROR "${text}")
+        fail("${text}")
     endif()
     return()
 endmacro()

@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,7 @@ using shapes::Rectangle;
 using shapes::RectangleAdapter;
 
 TEST(ObjectForm, DrawsTheLegacyRectangleItHoldsAndCanBeGivenAnother) {
+    const CoutRecorder creation; // what the constructors write, which is not this test's
     const LegacyRectangle first{120, 200, 180, 240};
     const LegacyRectangle second{-5, 0, 3, -2};
     const CoutRecorder recorded;
@@ -34,8 +37,13 @@ TEST(ObjectForm, DrawsTheLegacyRectangleItHoldsAndCanBeGivenAnother) {
     adapter.adapt(second);
     rectangle.draw();
 
-    EXPECT_TRUE(recorded.wrote({"LegacyRectangle:  oldDraw.  (120,200) => (180,240)\n",
-                                "LegacyRectangle:  oldDraw.  (-5,0) => (3,-2)\n"}));
+    const std::vector<std::string> expected{"LegacyRectangle:  oldDraw.  (120,200) => (180,240)\n",
+                                            "LegacyRectangle:  oldDraw.  (-5,0) => (3,-2)\n"};
+    EXPECT_PRED_FORMAT2(recorded.wrote,
+                        "the object form's draw has the legacy rectangle it holds "
+                        "draw, LegacyRectangle{120, 200, 180, 240} and then the one it was given, "
+                        "LegacyRectangle{-5, 0, 3, -2}",
+                        expected);
 }
 
 // A C-style cast ignores access control: on an adapter it converts to the private base, as a
@@ -60,9 +68,14 @@ TEST(CStyleCast, ReachesTheLegacyPartOfAnAdapter) {
 
     legacyPartOf(adapter)->oldDraw();
 
-    EXPECT_TRUE(recorded.wrote({"LegacyRectangle:  create.  (120,200) => (180,240)\n",
-                                "RectangleAdapter: create.  (120,200), width = 60, height = 40\n",
-                                "LegacyRectangle:  oldDraw.  (120,200) => (180,240)\n"}));
+    const std::vector<std::string> expected{
+        "LegacyRectangle:  create.  (120,200) => (180,240)\n",
+        "RectangleAdapter: create.  (120,200), width = 60, height = 40\n",
+        "LegacyRectangle:  oldDraw.  (120,200) => (180,240)\n"};
+    EXPECT_PRED_FORMAT2(recorded.wrote,
+                        "a C-style cast reaches the legacy part of "
+                        "RectangleAdapter{120, 200, 60, 40}, whose oldDraw then writes its line",
+                        expected);
 }
 
 std::uintptr_t address(const void* pointer) {

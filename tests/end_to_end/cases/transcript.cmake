@@ -10,8 +10,8 @@ elseif(NOT plain_AS_EXPECTED)
     shown_lines("${plain_OUTPUT}" writtenLines)
     string(CONCAT problem "rectangle-demo's transcript differs from the expected one.\n"
         "    Expected:\n${expectedLines}    Written:\n${writtenLines}"
-        "Read the pattern tests' failures first. For a change to app/main.cpp that is meant, "
-        "make tests/end_to_end/expected_transcript.txt match it.")
+        "For a change to app/main.cpp that is meant, make "
+        "tests/end_to_end/expected_transcript.txt match it.")
 elseif(NOT plain_ERROR STREQUAL "" OR NOT plain_STATUS EQUAL 0)
     quoted("${plain_ERROR}" shown)
     string(CONCAT problem "rectangle-demo wrote the transcript, but exited with status "
