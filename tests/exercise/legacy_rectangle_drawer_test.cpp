@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -42,6 +44,19 @@ protected:
     LegacyRectangle owned_{startX, startY, endX, endY};
 };
 
+// Where the drawer draws other corners than the owner's rectangle has, it draws another rectangle:
+// a copy of its own, or, where the drawer is too small to hold one, a copy whose address it kept:
+// the parameter of a constructor that takes the rectangle by value, gone once the constructor has
+// returned.
+std::string whatItDrewInstead() {
+    if (sizeof(LegacyRectangleDrawer) < sizeof(Rectangle) + sizeof(LegacyRectangle)) {
+        return "it keeps the address of its constructor's parameter, a copy taken by value, which "
+               "is gone once the constructor returns (GCC warns of it, -Wdangling-pointer). Take "
+               "const shapes::LegacyRectangle& and keep the address of the rectangle itself";
+    }
+    return "it holds a copy. Hold a pointer to the rectangle itself";
+}
+
 TEST_F(LegacyRectangleDrawerTest, WritesNothingWhenMadeAndDrawsTheRectangleItIsGiven) {
     const CoutRecorder recorded;
     const LegacyRectangleDrawer drawer{owned_};
@@ -49,10 +64,14 @@ TEST_F(LegacyRectangleDrawerTest, WritesNothingWhenMadeAndDrawsTheRectangleItIsG
 
     rectangle.draw();
 
-    EXPECT_TRUE(recorded.wrote(
-        {"LegacyRectangleDrawer: draw.\n", "LegacyRectangle:  oldDraw.  (120,200) => (180,240)\n"}))
-        << "made, it writes nothing (the rectangle exists already); drawn, its line, then the "
-           "rectangle's oldDraw";
+    const std::vector<std::string> expected{"LegacyRectangleDrawer: draw.\n",
+                                            "LegacyRectangle:  oldDraw.  (120,200) => (180,240)\n"};
+    EXPECT_PRED_FORMAT2(recorded.wrote,
+                        "made, a drawer writes nothing (the rectangle exists already); drawn, it "
+                        "writes its line, then has the rectangle's oldDraw write its own; if it "
+                        "drew other corners, " +
+                            whatItDrewInstead(),
+                        expected);
 }
 
 TEST_F(LegacyRectangleDrawerTest, DrawsTheRectangleAsItIsNowAfterItsOwnerChangesIt) {
@@ -63,10 +82,13 @@ TEST_F(LegacyRectangleDrawerTest, DrawsTheRectangleAsItIsNowAfterItsOwnerChanges
 
     static_cast<const Rectangle&>(drawer).draw();
 
-    EXPECT_TRUE(recorded.wrote(
-        {"LegacyRectangleDrawer: draw.\n", "LegacyRectangle:  oldDraw.  (-5,0) => (3,-2)\n"}))
-        << "the owner changed its rectangle after it was given to the drawer, which drew the old "
-           "corners: it holds a copy. Hold a pointer to the rectangle itself";
+    const std::vector<std::string> expected{"LegacyRectangleDrawer: draw.\n",
+                                            "LegacyRectangle:  oldDraw.  (-5,0) => (3,-2)\n"};
+    EXPECT_PRED_FORMAT2(recorded.wrote,
+                        "the owner changed its rectangle after it gave it to the drawer, which "
+                        "must draw it as it is now; if it drew other corners, " +
+                            whatItDrewInstead(),
+                        expected);
 }
 
 } // namespace
