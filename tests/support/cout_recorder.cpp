@@ -78,7 +78,7 @@ testing::AssertionResult CoutRecorder::wrote(const char* /*ruleExpression*/,
                                              const char* /*expectedExpression*/,
                                              const std::string& rule,
                                              const std::vector<std::string>& expected) const {
-    testing::AssertionResult result = wrote(expected);
+    const testing::AssertionResult result = wrote(expected);
     if (result) {
         return result;
     }

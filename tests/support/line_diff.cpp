@@ -44,11 +44,9 @@ std::string lineDiff(const std::vector<std::string>& expected,
         }
         Difference difference{
             .lines = {i + 1}, .expected = quoted(expected, i), .written = quoted(written, i)};
-        const auto alike = std::find_if(differences.begin(), differences.end(),
-                                        [&difference](const Difference& earlier) {
-                                            return earlier.expected == difference.expected &&
-                                                   earlier.written == difference.written;
-                                        });
+        const auto alike = std::ranges::find_if(differences, [&difference](const auto& earlier) {
+            return earlier.expected == difference.expected && earlier.written == difference.written;
+        });
         if (alike == differences.end()) {
             differences.push_back(std::move(difference));
         } else {
@@ -65,9 +63,13 @@ std::string lineDiff(const std::vector<std::string>& expected,
         }
         std::ostringstream label;
         label << (difference.lines.size() == 1 ? "line " : "lines ");
-        for (std::size_t n = 0; n < difference.lines.size(); ++n) {
-            const bool last = n + 1 == difference.lines.size();
-            label << (n == 0 ? "" : (last ? " and " : ", ")) << difference.lines[n];
+        for (std::size_t index = 0; index < difference.lines.size(); ++index) {
+            if (index + 1 == difference.lines.size() && index > 0) {
+                label << " and ";
+            } else if (index > 0) {
+                label << ", ";
+            }
+            label << difference.lines[index];
         }
         diff << (shown == 0 ? "" : "\n") << label.str() << ", expected: " << difference.expected
              << "\n"

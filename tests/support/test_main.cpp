@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <span>
 #include <sstream>
 #include <streambuf>
@@ -100,7 +101,9 @@ int main(int argc, char** argv) {
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
     // Only where GoogleTest would print briefly, as ctest asks: run by hand, it reports in full.
     if (GTEST_FLAG_GET(brief)) {
-        delete listeners.Release(listeners.default_result_printer());
+        // GoogleTest gives its printer back to be destroyed here.
+        const std::unique_ptr<testing::TestEventListener> printer{
+            listeners.Release(listeners.default_result_printer())};
         // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): GoogleTest takes it over.
         listeners.Append(new FailuresOnly);
     }
