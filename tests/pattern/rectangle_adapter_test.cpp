@@ -66,7 +66,8 @@ TEST_P(RectangleAdapterTest, EachDrawThroughTheInterfaceWritesItsLineThenTheLega
                                             adapterDrawLine,    legacyDrawLine()};
     EXPECT_PRED_FORMAT2(cout_.wrote,
                         rule("each draw through Rectangle writes \"RectangleAdapter: draw.\", then "
-                             "has its legacy part's oldDraw write its line, each flushed"),
+                             "has its legacy part, made with the corners (x,y) and "
+                             "(x + width,y + height), write its oldDraw line; each line flushed"),
                         expected);
 }
 
