@@ -44,10 +44,15 @@ std::string lineDiff(const std::vector<std::string>& expected,
         }
         Difference difference{
             .lines = {i + 1}, .expected = quoted(expected, i), .written = quoted(written, i)};
-        const auto alike = std::ranges::find_if(differences, [&difference](const auto& earlier) {
-            return earlier.expected == difference.expected && earlier.written == difference.written;
-        });
-        if (alike == differences.end()) {
+        // A loop, not std::ranges::find_if, which libc++ 14 does not have.
+        Difference* alike = nullptr;
+        for (Difference& earlier : differences) {
+            if (earlier.expected == difference.expected && earlier.written == difference.written) {
+                alike = &earlier;
+                break;
+            }
+        }
+        if (alike == nullptr) {
             differences.push_back(std::move(difference));
         } else {
             alike->lines.push_back(i + 1);
