@@ -59,12 +59,14 @@ TEST_P(LegacyRectangleTest, ConstructionWritesTheCreationLineFlushed) {
                         {createLine()});
 }
 
+// Only what the draws write: a fault in what construction writes fails the construction's test.
 TEST_P(LegacyRectangleTest, EachOldDrawWritesTheSameLineFlushed) {
+    const CoutRecorder drawing;
     rectangle_.oldDraw();
     rectangle_.oldDraw();
 
-    const std::vector<std::string> expected{createLine(), oldDrawLine(), oldDrawLine()};
-    EXPECT_PRED_FORMAT2(cout_.wrote,
+    const std::vector<std::string> expected{oldDrawLine(), oldDrawLine()};
+    EXPECT_PRED_FORMAT2(drawing.wrote,
                         rule("each oldDraw writes \"LegacyRectangle:  oldDraw.  (x1,y1) => "
                              "(x2,y2)\", the corners it was made with, and flushes it"),
                         expected);

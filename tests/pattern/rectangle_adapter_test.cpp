@@ -56,15 +56,16 @@ protected:
     RectangleAdapter adapter_{GetParam().x, GetParam().y, GetParam().width, GetParam().height};
 };
 
+// Only what the draws write: a fault in what construction writes fails the construction's test.
 TEST_P(RectangleAdapterTest, EachDrawThroughTheInterfaceWritesItsLineThenTheLegacyOne) {
     const Rectangle& rectangle = adapter_;
+    const CoutRecorder drawing;
     rectangle.draw();
     rectangle.draw();
 
-    const std::vector<std::string> expected{legacyCreateLine(), adapterCreateLine(),
-                                            adapterDrawLine,    legacyDrawLine(),
-                                            adapterDrawLine,    legacyDrawLine()};
-    EXPECT_PRED_FORMAT2(cout_.wrote,
+    const std::vector<std::string> expected{adapterDrawLine, legacyDrawLine(), adapterDrawLine,
+                                            legacyDrawLine()};
+    EXPECT_PRED_FORMAT2(drawing.wrote,
                         rule("each draw through Rectangle writes \"RectangleAdapter: draw.\", then "
                              "has its legacy part, made with the corners (x,y) and "
                              "(x + width,y + height), write its oldDraw line; each line flushed"),
