@@ -54,8 +54,8 @@ private:
 
 // GoogleTest's brief mode without its totals: ctest runs one test a process, and "1 test from 1
 // test suite ran" and "0 tests passed" after each failure say nothing that ctest does not. What
-// failed, where and why; and a skip, which ctest reads as one. Written with
-// the C library: a test may have taken std::cout's buffer over, to record what the shapes write.
+// failed, where and why; and a skip, which ctest reads as one. Written with the C library: a test
+// may have taken std::cout's buffer over, to record what the shapes write.
 class FailuresOnly final : public testing::EmptyTestEventListener {
 public:
     void OnTestPartResult(const testing::TestPartResult& part) override {
