@@ -6,6 +6,14 @@
 include("${CMAKE_CURRENT_LIST_DIR}/take_line.cmake")
 set(failedVerdict "Failed: ")
 
+# wrapped_pattern(VAR REGEX): REGEX with each blank matching a blank or a line broken there, as
+# fail() and CMake's own messages break it (a line end and an indent). Where a line breaks depends
+# on what comes before it, a path of the machine's, say, so a test's pattern must not.
+function(wrapped_pattern variable regex)
+    string(REPLACE " " "[ \n]+" regex "${regex}")
+    set(${variable} "${regex}" PARENT_SCOPE)
+endfunction()
+
 function(fail)
     set(unread "${failedVerdict}")
     math(EXPR last "${ARGC} - 1")
