@@ -1,6 +1,7 @@
-# rectangle_demo_compile_check(NAME TARGET [WITH_TIDY] ARGN...): a test, NAME, that the sources of
-# TARGET, an object library, do not compile, judged by does_not_compile.cmake, given ARGN besides;
-# WITH_TIDY keeps clang-tidy beside the compile, where the build runs it. Where the build tool can
+# rectangle_demo_compile_check(NAME TARGET [WITH_TIDY] [REFUSES REASON] ARGN...): a test, NAME,
+# that the sources of TARGET, an object library, do not compile, judged by does_not_compile.cmake,
+# given ARGN besides; WITH_TIDY keeps clang-tidy beside the compile, where the build runs it;
+# REFUSES makes it a check of the check, which passes only where it fails with REASON. Where the build tool can
 # start the compiler through a launcher (Ninja's and the Makefiles' generators, a GNU-style
 # compiler, no clang-tidy), the build compiles them beside everything else, through
 # record_compile.cmake, which keeps what the compiler said and lets the build go on; the compiler's
@@ -8,7 +9,10 @@
 # changes. Elsewhere the test builds TARGET itself, on every run, one at a time (two builds would
 # write the build tool's logs at once), and has a minute for it.
 function(rectangle_demo_compile_check name target)
-    cmake_parse_arguments(PARSE_ARGV 2 check "WITH_TIDY" "" "")
+    cmake_parse_arguments(PARSE_ARGV 2 check "WITH_TIDY" "REFUSES" "")
+    if(check_REFUSES)
+        set(check_REFUSES REFUSES "${check_REFUSES}")
+    endif()
     set(scripts "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
     if(NOT check_WITH_TIDY)
         set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "")
@@ -24,16 +28,13 @@ function(rectangle_demo_compile_check name target)
         set_property(SOURCE ${sources} APPEND PROPERTY OBJECT_DEPENDS
             "${scripts}/record_compile.cmake")
         set(compiled -D "OBJECT=$<TARGET_OBJECTS:${target}>")
+        set(limits "")
     else()
         set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
         set(compiled -D "BUILD_DIR=${PROJECT_BINARY_DIR}" -D CONFIG=$<CONFIG>)
+        set(limits TIMEOUT 60 PROPERTIES RESOURCE_LOCK build-tree)
     endif()
-    add_test(NAME ${name}
+    rectangle_demo_add_check(${name} ${check_REFUSES} ${limits}
         COMMAND "${CMAKE_COMMAND}" -D TARGET=${target} ${compiled} ${check_UNPARSED_ARGUMENTS}
                 -P "${scripts}/does_not_compile.cmake")
-    set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${failedVerdict}"
-        SKIP_REGULAR_EXPRESSION "-- Skipped: ")
-    if(NOT compiled MATCHES "OBJECT=")
-        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK build-tree TIMEOUT 60)
-    endif()
 endfunction()

@@ -66,12 +66,13 @@ TEST_F(LegacyRectangleDrawerTest, WritesNothingWhenMadeAndDrawsTheRectangleItIsG
 
     const std::vector<std::string> expected{"LegacyRectangleDrawer: draw.\n",
                                             "LegacyRectangle:  oldDraw.  (120,200) => (180,240)\n"};
-    EXPECT_PRED_FORMAT2(recorded.wrote,
-                        "made, a drawer writes nothing (the rectangle exists already); drawn, it "
-                        "writes its line, then has the rectangle's oldDraw write its own; if it "
-                        "drew other corners, " +
-                            whatItDrewInstead(),
-                        expected);
+    const std::string says =
+        "made, a drawer writes nothing (the rectangle exists already); drawn, it "
+        "writes its line, then has the rectangle's oldDraw write its own; if it "
+        "drew other corners, " +
+        whatItDrewInstead();
+    EXPECT_EQ(CoutRecorder::joined(expected), recorded.text()) << says;
+    EXPECT_TRUE(recorded.flushedEachLineAtItsEnd()) << says;
 }
 
 TEST_F(LegacyRectangleDrawerTest, DrawsTheRectangleAsItIsNowAfterItsOwnerChangesIt) {
@@ -84,11 +85,12 @@ TEST_F(LegacyRectangleDrawerTest, DrawsTheRectangleAsItIsNowAfterItsOwnerChanges
 
     const std::vector<std::string> expected{"LegacyRectangleDrawer: draw.\n",
                                             "LegacyRectangle:  oldDraw.  (-5,0) => (3,-2)\n"};
-    EXPECT_PRED_FORMAT2(recorded.wrote,
-                        "the owner changed its rectangle after it gave it to the drawer, which "
-                        "must draw it as it is now; if it drew other corners, " +
-                            whatItDrewInstead(),
-                        expected);
+    const std::string says =
+        "the owner changed its rectangle after it gave it to the drawer, which "
+        "must draw it as it is now; if it drew other corners, " +
+        whatItDrewInstead();
+    EXPECT_EQ(CoutRecorder::joined(expected), recorded.text()) << says;
+    EXPECT_TRUE(recorded.flushedEachLineAtItsEnd()) << says;
 }
 
 } // namespace

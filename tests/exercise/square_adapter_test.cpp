@@ -50,13 +50,13 @@ TEST(SquareAdapter, WritesTheLegacyLineThenItsOwnAndDrawsThroughTheInterface) {
 
     rectangle.draw();
 
-    EXPECT_PRED_FORMAT2(
-        recorded.wrote,
+    const std::string says =
         "SquareAdapter{10, 20, 5}: its legacy part is made first, with the corners "
         "(x,y) and (x + side,y + side), and writes its line, then the square writes "
         "its own; drawn through Rectangle, it writes its line and has its legacy "
-        "part's oldDraw write its own",
-        expected);
+        "part's oldDraw write its own";
+    EXPECT_EQ(CoutRecorder::joined(expected), recorded.text()) << says;
+    EXPECT_TRUE(recorded.flushedEachLineAtItsEnd()) << says;
 }
 
 } // namespace

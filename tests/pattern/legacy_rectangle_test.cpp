@@ -53,10 +53,10 @@ protected:
 };
 
 TEST_P(LegacyRectangleTest, ConstructionWritesTheCreationLineFlushed) {
-    EXPECT_PRED_FORMAT2(cout_.wrote,
-                        rule("the constructor writes \"LegacyRectangle:  create.  (x1,y1) => "
-                             "(x2,y2)\", the corners as given, and flushes it"),
-                        {createLine()});
+    const std::string says = rule("the constructor writes \"LegacyRectangle:  create.  (x1,y1) => "
+                                  "(x2,y2)\", the corners as given, and flushes it");
+    EXPECT_EQ(createLine(), cout_.text()) << says;
+    EXPECT_TRUE(cout_.flushedEachLineAtItsEnd()) << says;
 }
 
 // Only what the draws write: a fault in what construction writes fails the construction's test.
@@ -66,10 +66,10 @@ TEST_P(LegacyRectangleTest, EachOldDrawWritesTheSameLineFlushed) {
     rectangle_.oldDraw();
 
     const std::vector<std::string> expected{oldDrawLine(), oldDrawLine()};
-    EXPECT_PRED_FORMAT2(drawing.wrote,
-                        rule("each oldDraw writes \"LegacyRectangle:  oldDraw.  (x1,y1) => "
-                             "(x2,y2)\", the corners it was made with, and flushes it"),
-                        expected);
+    const std::string says = rule("each oldDraw writes \"LegacyRectangle:  oldDraw.  (x1,y1) => "
+                                  "(x2,y2)\", the corners it was made with, and flushes it");
+    EXPECT_EQ(CoutRecorder::joined(expected), drawing.text()) << says;
+    EXPECT_TRUE(drawing.flushedEachLineAtItsEnd()) << says;
 }
 
 // Destroyed while std::cout is still recorded, unlike the fixture's own rectangle.
@@ -79,10 +79,11 @@ TEST_P(LegacyRectangleTest, DestructionWritesNothing) {
     const CoutRecorder destruction; // from here on, only what destruction writes
     destroyed.reset();
 
-    EXPECT_PRED_FORMAT2(destruction.wrote,
-                        rule("only the constructor writes: a LegacyRectangle is destroyed without "
-                             "a line"),
-                        {});
+    const std::string says =
+        rule("only the constructor writes: a LegacyRectangle is destroyed without "
+             "a line");
+    EXPECT_EQ(std::string{}, destruction.text()) << says;
+    EXPECT_TRUE(destruction.flushedEachLineAtItsEnd()) << says;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -65,21 +65,23 @@ TEST_P(RectangleAdapterTest, EachDrawThroughTheInterfaceWritesItsLineThenTheLega
 
     const std::vector<std::string> expected{adapterDrawLine, legacyDrawLine(), adapterDrawLine,
                                             legacyDrawLine()};
-    EXPECT_PRED_FORMAT2(drawing.wrote,
-                        rule("each draw through Rectangle writes \"RectangleAdapter: draw.\", then "
-                             "has its legacy part, made with the corners (x,y) and "
-                             "(x + width,y + height), write its oldDraw line; each line flushed"),
-                        expected);
+    const std::string says =
+        rule("each draw through Rectangle writes \"RectangleAdapter: draw.\", then "
+             "has its legacy part, made with the corners (x,y) and "
+             "(x + width,y + height), write its oldDraw line; each line flushed");
+    EXPECT_EQ(CoutRecorder::joined(expected), drawing.text()) << says;
+    EXPECT_TRUE(drawing.flushedEachLineAtItsEnd()) << says;
 }
 
 TEST_P(RectangleAdapterTest, ConstructionWritesTheLegacyLineThenItsOwnEachFlushed) {
     const std::vector<std::string> expected{legacyCreateLine(), adapterCreateLine()};
-    EXPECT_PRED_FORMAT2(cout_.wrote,
-                        rule("the legacy part is made first, its corners (x,y) and "
-                             "(x + width,y + height), and writes its line; then the adapter "
-                             "writes \"RectangleAdapter: create.  (x,y), width = W, height = H\"; "
-                             "each line flushed"),
-                        expected);
+    const std::string says =
+        rule("the legacy part is made first, its corners (x,y) and "
+             "(x + width,y + height), and writes its line; then the adapter "
+             "writes \"RectangleAdapter: create.  (x,y), width = W, height = H\"; "
+             "each line flushed");
+    EXPECT_EQ(CoutRecorder::joined(expected), cout_.text()) << says;
+    EXPECT_TRUE(cout_.flushedEachLineAtItsEnd()) << says;
 }
 
 // Destroyed while std::cout is still recorded, unlike the fixture's own adapter.
@@ -89,10 +91,11 @@ TEST_P(RectangleAdapterTest, DestructionWritesNothing) {
     const CoutRecorder destruction; // from here on, only what destruction writes
     destroyed.reset();
 
-    EXPECT_PRED_FORMAT2(destruction.wrote,
-                        rule("only the constructors write: an adapter, and its legacy part, are "
-                             "destroyed without a line"),
-                        {});
+    const std::string says =
+        rule("only the constructors write: an adapter, and its legacy part, are "
+             "destroyed without a line");
+    EXPECT_EQ(std::string{}, destruction.text()) << says;
+    EXPECT_TRUE(destruction.flushedEachLineAtItsEnd()) << says;
 }
 
 INSTANTIATE_TEST_SUITE_P(

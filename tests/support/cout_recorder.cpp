@@ -1,6 +1,5 @@
 #include "support/cout_recorder.hpp"
 
-#include "support/line_diff.hpp"
 #include "support/test_limits.hpp"
 
 #include <gtest/gtest.h>
@@ -24,65 +23,54 @@ CoutRecorder::~CoutRecorder() {
     std::cout.exceptions(exceptions_);
 }
 
-testing::AssertionResult CoutRecorder::wrote(const std::vector<std::string>& expected) const {
-    std::vector<std::string> written;
-    std::vector<std::size_t> lineEnds; // where each line ends in the text
-    for (std::size_t start = 0; start < text_.size();) {
-        const std::size_t newline = text_.find('\n', start);
-        const std::size_t end = newline == std::string::npos ? text_.size() : newline + 1;
-        written.push_back(text_.substr(start, end - start));
-        lineEnds.push_back(end);
-        start = end;
-    }
-    if (const std::string diff = lineDiff(expected, written); !diff.empty()) {
-        return testing::AssertionFailure() << diff;
-    }
+testing::AssertionResult CoutRecorder::flushedEachLineAtItsEnd() const {
     const auto flushed = [this](std::size_t position) {
         return std::count(flushes_.begin(), flushes_.end(), position);
     };
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        const std::size_t start = lineEnds[i] - written[i].size();
-        for (std::size_t position = start + 1; position < lineEnds[i]; ++position) {
+    std::size_t lines = 0;
+    for (std::size_t start = 0; start < text_.size(); ++lines) {
+        const std::size_t newline = text_.find('\n', start);
+        const std::size_t end = newline == std::string::npos ? text_.size() : newline + 1;
+        const std::string line = text_.substr(start, end - start);
+        for (std::size_t position = start + 1; position < end; ++position) {
             if (flushed(position) != 0) {
                 return testing::AssertionFailure()
-                       << "line " << i + 1 << " is right, but it was flushed before its end, after "
-                       << testing::PrintToString(written[i].substr(0, position - start))
+                       << "line " << lines + 1 << " was flushed before its end, after "
+                       << testing::PrintToString(line.substr(0, position - start))
                        << ": a line is flushed once, at its end, by std::endl; a std::flush "
                           "before that sends the line's start on its own";
             }
         }
-        if (flushed(lineEnds[i]) == 0) {
+        if (flushed(end) == 0) {
             return testing::AssertionFailure()
-                   << "line " << i + 1 << " is right, but it was not flushed when it ended, "
-                   << testing::PrintToString(written[i])
+                   << "line " << lines + 1 << " was not flushed when it ended, "
+                   << testing::PrintToString(line)
                    << ": a line ended by '\\n' waits in the stream's buffer; std::endl ends it "
                       "and flushes it";
         }
-        if (flushed(lineEnds[i]) > 1) {
+        if (flushed(end) > 1) {
             return testing::AssertionFailure()
-                   << "line " << i + 1 << " is right, but it was flushed " << flushed(lineEnds[i])
-                   << " times at its end, " << testing::PrintToString(written[i])
+                   << "line " << lines + 1 << " was flushed " << flushed(end)
+                   << " times at its end, " << testing::PrintToString(line)
                    << ": std::endl flushes already, so a std::flush after it is one too many";
         }
+        start = end;
     }
-    if (flushes_.size() != written.size()) { // the one place left: before any text
+    if (flushes_.size() != lines) { // the one place left: before any text
         return testing::AssertionFailure()
-               << "std::cout was flushed " << flushes_.size() << " times for " << written.size()
+               << "std::cout was flushed " << flushes_.size() << " times for " << lines
                << " lines, the first time before anything was written: a line is flushed once, at "
                   "its end";
     }
     return testing::AssertionSuccess();
 }
 
-testing::AssertionResult CoutRecorder::wrote(const char* /*ruleExpression*/,
-                                             const char* /*expectedExpression*/,
-                                             const std::string& rule,
-                                             const std::vector<std::string>& expected) const {
-    const testing::AssertionResult result = wrote(expected);
-    if (result) {
-        return result;
+std::string CoutRecorder::joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
     }
-    return testing::AssertionFailure() << rule << ":\n" << result.message();
+    return text;
 }
 
 CoutRecorder::int_type CoutRecorder::overflow(int_type character) {

@@ -11,7 +11,8 @@
 
 // Takes the place of std::cout's buffer for its lifetime and records what is written to it and
 // where each flush falls, so that a test can see not only the text but that every line was flushed
-// once, at its end.
+// once, at its end: EXPECT_EQ(CoutRecorder::joined(lines), recorded.text()) for the text, whose
+// diff GoogleTest prints, and EXPECT_TRUE(recorded.flushedEachLineAtItsEnd()) for the flushes.
 // It records a bounded amount: beyond that, the write that goes on throws, so that a shape that
 // writes without end fails its test at once rather than filling the memory.
 class CoutRecorder final : public std::streambuf {
@@ -25,15 +26,15 @@ public:
     CoutRecorder& operator=(CoutRecorder&&) = delete;
     ~CoutRecorder() override;
 
-    // Whether exactly these lines were written, each flushed once, as soon as it ended, and nothing
-    // flushed elsewhere; when not, what differs, line by line, or which flush is wrong.
-    [[nodiscard]] testing::AssertionResult wrote(const std::vector<std::string>& expected) const;
-    // The same, for EXPECT_PRED_FORMAT2(recorder.wrote, rule, expected): a failure says first the
-    // rule that the lines follow, in words, where EXPECT_TRUE would say the expression.
-    [[nodiscard]] testing::AssertionResult wrote(const char* /*ruleExpression*/,
-                                                 const char* /*expectedExpression*/,
-                                                 const std::string& rule,
-                                                 const std::vector<std::string>& expected) const;
+    // Everything written so far.
+    [[nodiscard]] const std::string& text() const { return text_; }
+
+    // Whether each line written so far was flushed once, as soon as it ended, and nothing was
+    // flushed elsewhere, as std::endl does; when not, which line, and what was done instead.
+    [[nodiscard]] testing::AssertionResult flushedEachLineAtItsEnd() const;
+
+    // The lines one after another, as a shape writes them.
+    [[nodiscard]] static std::string joined(const std::vector<std::string>& lines);
 
 protected:
     int_type overflow(int_type character) override;

@@ -1,5 +1,5 @@
 // A test that runs on without end, as one does when draw calls itself or loops, with std::cout
-// recorded as in the pattern tests and a line written but not flushed.
+// recorded as in the pattern tests and a line written but not flushed: CTest's limit must stop it.
 #include "support/cout_recorder.hpp"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(Runaway, IsStoppedByTheWatchdog) {
+TEST(Runaway, IsStoppedByCTestsLimit) {
     const CoutRecorder recorded;
     std::cout << "a line, not flushed";
     for (;;) {

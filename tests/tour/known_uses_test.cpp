@@ -84,10 +84,10 @@ TEST(MemFn, MakesOldDrawCallableAsAFunctionOfItsRectangle) {
 
     draw(legacy);
 
-    EXPECT_PRED_FORMAT2(recorded.wrote,
-                        "std::mem_fn(&LegacyRectangle::oldDraw) draws the rectangle "
-                        "it is given, LegacyRectangle{120, 200, 180, 240}",
-                        {"LegacyRectangle:  oldDraw.  (120,200) => (180,240)\n"});
+    const std::string says = "std::mem_fn(&LegacyRectangle::oldDraw) draws the rectangle "
+                             "it is given, LegacyRectangle{120, 200, 180, 240}";
+    EXPECT_EQ("LegacyRectangle:  oldDraw.  (120,200) => (180,240)\n", recorded.text()) << says;
+    EXPECT_TRUE(recorded.flushedEachLineAtItsEnd()) << says;
 }
 
 } // namespace

@@ -39,11 +39,12 @@ TEST(ObjectForm, DrawsTheLegacyRectangleItHoldsAndCanBeGivenAnother) {
 
     const std::vector<std::string> expected{"LegacyRectangle:  oldDraw.  (120,200) => (180,240)\n",
                                             "LegacyRectangle:  oldDraw.  (-5,0) => (3,-2)\n"};
-    EXPECT_PRED_FORMAT2(recorded.wrote,
-                        "the object form's draw has the legacy rectangle it holds "
-                        "draw, LegacyRectangle{120, 200, 180, 240} and then the one it was given, "
-                        "LegacyRectangle{-5, 0, 3, -2}",
-                        expected);
+    const std::string says =
+        "the object form's draw has the legacy rectangle it holds "
+        "draw, LegacyRectangle{120, 200, 180, 240} and then the one it was given, "
+        "LegacyRectangle{-5, 0, 3, -2}";
+    EXPECT_EQ(CoutRecorder::joined(expected), recorded.text()) << says;
+    EXPECT_TRUE(recorded.flushedEachLineAtItsEnd()) << says;
 }
 
 // A C-style cast ignores access control: on an adapter it converts to the private base, as a
@@ -72,10 +73,11 @@ TEST(CStyleCast, ReachesTheLegacyPartOfAnAdapter) {
         "LegacyRectangle:  create.  (120,200) => (180,240)\n",
         "RectangleAdapter: create.  (120,200), width = 60, height = 40\n",
         "LegacyRectangle:  oldDraw.  (120,200) => (180,240)\n"};
-    EXPECT_PRED_FORMAT2(recorded.wrote,
-                        "a C-style cast reaches the legacy part of "
-                        "RectangleAdapter{120, 200, 60, 40}, whose oldDraw then writes its line",
-                        expected);
+    const std::string says =
+        "a C-style cast reaches the legacy part of "
+        "RectangleAdapter{120, 200, 60, 40}, whose oldDraw then writes its line";
+    EXPECT_EQ(CoutRecorder::joined(expected), recorded.text()) << says;
+    EXPECT_TRUE(recorded.flushedEachLineAtItsEnd()) << says;
 }
 
 std::uintptr_t address(const void* pointer) {
