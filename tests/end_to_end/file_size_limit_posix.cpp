@@ -7,6 +7,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "end_to_end/cannot_set_up.hpp"
+
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -21,10 +23,7 @@
 namespace {
 
 [[noreturn]] void fail(const std::string& what, int error) {
-    const std::string message =
-        "file-size-limit: " + what + ": " + std::generic_category().message(error) + "\n";
-    std::fputs(message.c_str(), stderr);
-    std::exit(EXIT_FAILURE);
+    cannotSetUp("file-size-limit", what, std::error_code{error, std::generic_category()});
 }
 
 } // namespace

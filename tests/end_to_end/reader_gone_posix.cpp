@@ -8,6 +8,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "end_to_end/cannot_set_up.hpp"
+
 #include <array>
 #include <cerrno>
 #include <cstddef>
@@ -21,10 +23,7 @@
 namespace {
 
 [[noreturn]] void fail(const std::string& what, int error) {
-    const std::string message =
-        "reader-gone: " + what + ": " + std::generic_category().message(error) + "\n";
-    std::fputs(message.c_str(), stderr);
-    std::exit(EXIT_FAILURE);
+    cannotSetUp("reader-gone", what, std::error_code{error, std::generic_category()});
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "end_to_end/cannot_set_up.hpp"
+
 #include <array>
 #include <cerrno>
 #include <cstddef>
@@ -26,10 +28,7 @@ constexpr std::size_t bufferSize = 4096;
 constexpr int signalStatus = 128; // a shell's status for a program that a signal ended, less it
 
 [[noreturn]] void fail(const std::string& what, int error) {
-    const std::string message =
-        "terminal: " + what + ": " + std::generic_category().message(error) + "\n";
-    std::fputs(message.c_str(), stderr);
-    std::exit(EXIT_FAILURE);
+    cannotSetUp("terminal", what, std::error_code{error, std::generic_category()});
 }
 
 // In the child: the terminal, without output processing, as its standard output; then PROGRAM.

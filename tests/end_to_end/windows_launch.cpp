@@ -14,6 +14,8 @@
 #endif
 #include <windows.h>
 
+#include "end_to_end/cannot_set_up.hpp"
+
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -25,11 +27,8 @@
 namespace {
 
 [[noreturn]] void fail(const std::string& what) {
-    const std::string message = "windows-launch: " + what + ": " +
-                                std::system_category().message(static_cast<int>(GetLastError())) +
-                                "\n";
-    std::fputs(message.c_str(), stderr);
-    std::exit(EXIT_FAILURE);
+    cannotSetUp("windows-launch", what,
+                std::error_code{static_cast<int>(GetLastError()), std::system_category()});
 }
 
 // A handle of this process's that the program inherits.

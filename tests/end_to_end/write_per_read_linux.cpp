@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "end_to_end/cannot_set_up.hpp"
+
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -23,10 +25,7 @@
 namespace {
 
 [[noreturn]] void fail(const std::string& what, int error) {
-    const std::string message =
-        "write-per-read: " + what + ": " + std::generic_category().message(error) + "\n";
-    std::fputs(message.c_str(), stderr);
-    std::exit(EXIT_FAILURE);
+    cannotSetUp("write-per-read", what, std::error_code{error, std::generic_category()});
 }
 
 // Passes on what each read returns, framed, until every writer has closed the socket.
