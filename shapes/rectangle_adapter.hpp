@@ -9,7 +9,6 @@ namespace shapes {
 // Makes a LegacyRectangle drawable as a Rectangle. The legacy class is inherited privately: it is
 // how the adapter works, not what it is, so outside code can neither convert an adapter to it nor
 // call oldDraw. The adapter adds no data; its corners are those of its LegacyRectangle part.
-// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): final, so never destroyed as a base.
 class RectangleAdapter final : public Rectangle, private LegacyRectangle {
 public:
     // The second corner is (x + width, y + height). The sums are not checked: both must fit in an

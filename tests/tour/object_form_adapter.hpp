@@ -6,7 +6,6 @@
 
 // The object form of the pattern: the adapter holds a LegacyRectangle that already exists, rather
 // than being one, and can be given another.
-// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): final, so never destroyed as a base.
 class ObjectFormAdapter final : public shapes::Rectangle {
 public:
     explicit ObjectFormAdapter(const shapes::LegacyRectangle& adaptee) : adaptee_{&adaptee} {}
