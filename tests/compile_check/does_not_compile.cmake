@@ -16,19 +16,6 @@
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../support/verdict.cmake")
 
-# Tells the verdict, KIND PASS, SKIP or FAIL; a FAIL fails the test. A macro, so that its return()
-# ends the script.
-macro(verdict kind text)
-    if("${kind}" STREQUAL "FAIL")
-        fail("${text}")
-        return()
-    elseif("${kind}" STREQUAL "SKIP")
-        message(STATUS "Skipped: ${text}")
-    else()
-        message(STATUS "${text}")
-    endif()
-endmacro()
-
 if(OBJECT)
     if(NOT EXISTS "${OBJECT}.compiled")
         string(CONCAT why "Not compiled yet: the build compiles it, then this test reads what the "

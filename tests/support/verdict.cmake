@@ -53,3 +53,17 @@ function(fail)
     string(REGEX REPLACE "\n$" "" report "${report}") # message() ends the line
     message(NOTICE "${report}")
 endfunction()
+
+# verdict(PASS|FAIL|SKIP TEXT): a check's verdict, told. FAIL (fail()) and SKIP end the script; PASS
+# says what passed, and the script goes on to what it checks next. A macro, so that its return()
+# ends the script that calls it.
+macro(verdict kind text)
+    if("${kind}" STREQUAL "FAIL")
+        fail("${text}")
+        return()
+    elseif("${kind}" STREQUAL "SKIP")
+        message(STATUS "Skipped: ${text}")
+        return()
+    endif()
+    message(STATUS "${text}")
+endmacro()

@@ -16,20 +16,6 @@
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../support/verdict.cmake")
 
-# Tells the verdict, KIND PASS or FAIL, and ends the script; a FAIL fails the test. The build's step
-# fails nothing: what it cannot read, the test reads again and tells. A macro, so that its return()
-# ends the script.
-macro(verdict kind text)
-    if(MODE STREQUAL "print")
-        file(WRITE "${PRINTED}" "")
-    elseif("${kind}" STREQUAL "PASS")
-        message(STATUS "${text}")
-    else()
-        fail("${text}")
-    endif()
-    return()
-endmacro()
-
 # The compiler that the block quotes, and a pattern for a command that calls it ("clang++ " ends
 # with "g++ ").
 if(BLOCK MATCHES "^gcc-")
@@ -50,6 +36,11 @@ file(READ "${MEMORY}" memory)
 set(marker "<!-- printed by: ${BLOCK} -->\n")
 string(FIND "${memory}" "${marker}" markerAt)
 if(markerAt EQUAL -1)
+    # The build's step fails nothing: what it cannot read, the test reads again and tells.
+    if(MODE STREQUAL "print")
+        file(WRITE "${PRINTED}" "")
+        return()
+    endif()
     verdict(FAIL "MEMORY.md has no line <!-- printed by: ${BLOCK} -->")
 endif()
 string(SUBSTRING "${memory}" 0 ${markerAt} before)
@@ -172,6 +163,7 @@ if(BLOCK MATCHES "-assembly$")
     string(CONCAT why "The lines that MEMORY.md:${firstLine} quotes stand together in what its "
         "command prints")
     verdict(PASS "${why}")
+    return()
 endif()
 set(at ${firstLine})
 while(NOT quoted STREQUAL "" OR NOT printed STREQUAL "")
