@@ -2,7 +2,7 @@
 # third-party code never does: its warnings, the pattern's errors, hardening, sanitizers and
 # clang-tidy, each made by a module of its own, which this includes. What other files need of it:
 # - RECTANGLE_DEMO_SANITIZED (an internal cache variable): whether a sanitizer is built in, asked
-#   for in RECTANGLE_DEMO_SANITIZERS or in the user's own flags;
+#   for in RECTANGLE_DEMO_SANITIZERS or in the user's own flags, of any configuration;
 # - the global property RECTANGLE_DEMO_SUMMARY, to which this module adds what it chose, for the
 #   one line that configure prints;
 # - rectangleDemoCompiler, the compiler as ID-MAJOR (GNU-12, Clang-14), and
@@ -10,7 +10,16 @@
 string(REGEX MATCH "^[0-9]+" rectangleDemoCompilerMajor "${CMAKE_CXX_COMPILER_VERSION}")
 set(rectangleDemoCompiler "${CMAKE_CXX_COMPILER_ID}-${rectangleDemoCompilerMajor}")
 
-if(RECTANGLE_DEMO_SANITIZERS OR "${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}" MATCHES "-fsanitize=")
+# The user's flags, for every configuration and for each one (CXXFLAGS and LDFLAGS reach the first
+# two), as the sanitizer check reads them.
+set(userFlags "${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}")
+set(configs Debug Release RelWithDebInfo MinSizeRel ${CMAKE_BUILD_TYPE} ${CMAKE_CONFIGURATION_TYPES})
+list(REMOVE_DUPLICATES configs)
+foreach(config IN LISTS configs)
+    string(TOUPPER "${config}" config)
+    string(APPEND userFlags " ${CMAKE_CXX_FLAGS_${config}} ${CMAKE_EXE_LINKER_FLAGS_${config}}")
+endforeach()
+if(RECTANGLE_DEMO_SANITIZERS OR userFlags MATCHES "-fsanitize=")
     set(RECTANGLE_DEMO_SANITIZED ON CACHE INTERNAL "A sanitizer is built in")
 else()
     set(RECTANGLE_DEMO_SANITIZED OFF CACHE INTERNAL "A sanitizer is built in")

@@ -1,7 +1,8 @@
-# cmake -D TOP=DIR -D COPY=DIR [-D ANSWERS=ON] -P copy_tree.cmake
+# cmake -D TOP=DIR -D COPY=DIR [-D ANSWERS=ON] [-D MISSPELT=NAME] -P copy_tree.cmake
 # Makes COPY anew, a copy of the project's files at TOP as they stand, those that git tracks or
 # would track, for a check that must change sources. With ANSWERS, the exercises' right answers
-# (tests/exercise/answers/) are put where a learner writes them.
+# (tests/exercise/answers/) are put where a learner writes them; with MISSPELT, a user's preset,
+# misspelt, gives the setting NAME, as a preset with a misspelt setting would.
 cmake_minimum_required(VERSION 3.25)
 find_package(Git QUIET REQUIRED)
 execute_process(COMMAND "${GIT_EXECUTABLE}" ls-files --cached --others --exclude-standard
@@ -18,5 +19,9 @@ foreach(file IN LISTS files)
 endforeach()
 if(ANSWERS)
     file(COPY "${TOP}/tests/exercise/answers/" DESTINATION "${COPY}/tests/exercise")
+endif()
+if(DEFINED MISSPELT)
+    file(WRITE "${COPY}/CMakeUserPresets.json" "{\"version\": 6, \"configurePresets\": [{\"name\": "
+        "\"misspelt\", \"inherits\": \"demo\", \"cacheVariables\": {\"${MISSPELT}\": true}}]}\n")
 endif()
 message(STATUS "Copied the project's files to ${COPY}")

@@ -1,11 +1,12 @@
-# cmake -D TOP=DIR -D FOLDER=DIR -D GENERATOR=NAME -D SETTING=NAME=VALUE
-#       (-D OBJDUMP=PATH | -D STEPS_ASIDE=FLAG) -P user_flags.cmake
+# cmake -D TOP=DIR -D FOLDER=DIR -D GENERATOR=NAME (-D SETTING=NAME=VALUE | -D ENVIRONMENT=NAME=VALUE)
+#       (-D OBJDUMP=PATH | -D STEPS_ASIDE=REGEX) -P user_flags.cmake
 # Configures and builds the project in DIR, for the program alone, in FOLDER, with GENERATOR and the
 # user's flags SETTING (CMAKE_CXX_FLAGS or CMAKE_CXX_FLAGS_RELEASE, holding -fno-stack-protector and
 # -D_FORTIFY_SOURCE=1), and checks that its Release build of main is built with those: main calls
 # no stack protector, and main.cpp's Release command has no FORTIFY level of the project's. With
-# STEPS_ASIDE, it configures alone, and main.cpp's command must not hold FLAG, a flag of the
-# project's that SETTING (-Wno-error=NAME, say) turns off.
+# STEPS_ASIDE, it configures alone, and main.cpp's command must hold no flag that REGEX matches,
+# a flag of the project's that SETTING (-Wno-error=NAME, say), or the environment variable
+# ENVIRONMENT (CXXFLAGS), chooses otherwise.
 cmake_minimum_required(VERSION 3.25)
 function(run)
     execute_process(COMMAND ${ARGV} OUTPUT_VARIABLE said ERROR_VARIABLE said
@@ -16,8 +17,15 @@ function(run)
     set(said "${said}" PARENT_SCOPE)
 endfunction()
 
-run("${CMAKE_COMMAND}" -S "${TOP}" -B "${FOLDER}" --fresh -G "${GENERATOR}" -DBUILD_TESTING=OFF
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "-D${SETTING}")
+set(given "")
+if(DEFINED SETTING)
+    set(given "-D${SETTING}")
+else()
+    set(SETTING "${ENVIRONMENT} (environment)")
+endif()
+run("${CMAKE_COMMAND}" -E env ${ENVIRONMENT} "${CMAKE_COMMAND}" -S "${TOP}" -B "${FOLDER}" --fresh
+    -G "${GENERATOR}" -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON ${given})
 file(STRINGS "${FOLDER}/compile_commands.json" commands
     REGEX "\"command\": .* -c [^ ]*/main\\.cpp\"")
 list(FILTER commands EXCLUDE REGEX "/(Debug|RelWithDebInfo|MinSizeRel)/main")
@@ -25,8 +33,7 @@ if(NOT commands)
     message(FATAL_ERROR "${FOLDER}/compile_commands.json has no command for main.cpp")
 endif()
 if(DEFINED STEPS_ASIDE)
-    string(FIND "${commands}" " ${STEPS_ASIDE} " found)
-    if(NOT found EQUAL -1)
+    if(commands MATCHES " ${STEPS_ASIDE}[ \"]")
         message(FATAL_ERROR "${SETTING}: the project's ${STEPS_ASIDE} was added all the same:\n"
             "${commands}")
     endif()
