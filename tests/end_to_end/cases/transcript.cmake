@@ -10,8 +10,10 @@ elseif(NOT plain_AS_EXPECTED)
     shown_lines("${plain_OUTPUT}" writtenLines)
     string(CONCAT problem "rectangle-demo's transcript differs from the expected one.\n"
         "    Expected:\n${expectedLines}    Written:\n${writtenLines}"
-        "For a change to app/main.cpp that is meant, make "
-        "tests/end_to_end/expected_transcript.txt match it.")
+        "The pattern's own tests passed, so the classes write their lines as they must: what "
+        "differs comes from what app/main.cpp makes and draws. If you changed it on purpose "
+        "(other values, say), make tests/end_to_end/expected_transcript.txt the lines written "
+        "above; if not, put it back (git checkout -- app/main.cpp).")
 elseif(NOT plain_ERROR STREQUAL "" OR NOT plain_STATUS EQUAL 0)
     quoted("${plain_ERROR}" shown)
     string(CONCAT problem "rectangle-demo wrote the transcript, but exited with status "
