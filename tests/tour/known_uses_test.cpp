@@ -1,4 +1,4 @@
-// What the README's Known uses says of the standard library's adapters, checked: each takes the
+// What PATTERN.md's Known uses says of the standard library's adapters, checked: each takes the
 // object form, holding what it adapts as the protected member that the standard names, which a
 // derived class can reach.
 #include "shapes/legacy_rectangle.hpp"
@@ -22,11 +22,11 @@ template <typename Adapter> struct ContainerOf : Adapter {
 };
 
 static_assert(std::is_same_v<std::stack<int>::container_type, std::deque<int>>,
-              "the README says that std::stack adapts a std::deque by default");
+              "PATTERN.md says that std::stack adapts a std::deque by default");
 static_assert(std::is_same_v<std::queue<int>::container_type, std::deque<int>>,
-              "the README says that std::queue adapts a std::deque by default");
+              "PATTERN.md says that std::queue adapts a std::deque by default");
 static_assert(std::is_same_v<std::priority_queue<int>::container_type, std::vector<int>>,
-              "the README says that std::priority_queue adapts a std::vector by default");
+              "PATTERN.md says that std::priority_queue adapts a std::vector by default");
 
 TEST(ContainerAdapters, HoldTheContainerTheyAdaptAsTheirMemberC) {
     ContainerOf<std::stack<int>> stack;
