@@ -4,7 +4,7 @@
 # rectangle_demo_transcript_lines(RESULT): the transcript's lines, without their line ends, each
 # escaped for a C string literal, in the list RESULT. Configure runs again when the file changes.
 function(rectangle_demo_transcript_lines result)
-    set(transcript "${PROJECT_SOURCE_DIR}/tests/end_to_end/expected_transcript.txt")
+    set(transcript "${PROJECT_SOURCE_DIR}/tests/program_output/expected_transcript.txt")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${transcript}")
     file(STRINGS "${transcript}" lines)
     list(TRANSFORM lines REPLACE [[\\]] [[\\\\]])

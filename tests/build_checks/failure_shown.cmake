@@ -3,7 +3,6 @@
 # the README says it does: a test that prints a line and fails is added to the copy, and the
 # test preset's ctest must show that line.
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../support/verdict.cmake")
 set(shown "expected this, written that")
 file(APPEND "${TREE}/tests/CMakeLists.txt"
     "add_test(NAME seeded-failure COMMAND sh -c \"echo '${shown}'; exit 1\")\n")
@@ -12,11 +11,11 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --preset test WORKING_DIRECTORY "${TR
 execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --preset test -R "^seeded-failure$"
     WORKING_DIRECTORY "${TREE}" OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status)
 if(status EQUAL 0)
-    verdict(FAIL "The seeded failing test passed under the test preset:\n${said}")
+    message(FATAL_ERROR "The seeded failing test passed under the test preset:\n${said}")
 endif()
 string(FIND "${said}" "${shown}" found)
 if(found EQUAL -1)
-    verdict(FAIL "The test preset does not show what a failing test printed, as the README says "
+    message(FATAL_ERROR "The test preset does not show what a failing test printed, as the README says "
         "it does (CMakePresets.json, the test presets' output.outputOnFailure):\n${said}")
 endif()
-verdict(PASS "The test preset shows what a failing test printed")
+message(STATUS "The test preset shows what a failing test printed")

@@ -2,7 +2,6 @@
 # Every C and C++ source of the project that git tracks or would track, or the FILES given, is as
 # CLANG_FORMAT makes it by .clang-format, as fmt checks its own.
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../support/verdict.cmake")
 if(NOT DEFINED FILES)
     find_package(Git QUIET REQUIRED)
     execute_process(COMMAND "${GIT_EXECUTABLE}" ls-files --cached --others --exclude-standard
@@ -15,7 +14,7 @@ else()
 endif()
 list(FILTER files EXCLUDE REGEX "^$")
 if(NOT files)
-    verdict(FAIL "git lists no C or C++ source to check")
+    message(FATAL_ERROR "git lists no C or C++ source to check")
 endif()
 execute_process(COMMAND "${CLANG_FORMAT}" --style=file:${TOP}/.clang-format --dry-run --Werror
         ${files}
@@ -23,6 +22,6 @@ execute_process(COMMAND "${CLANG_FORMAT}" --style=file:${TOP}/.clang-format --dr
     RESULT_VARIABLE status ERROR_VARIABLE said)
 list(LENGTH files count)
 if(NOT status EQUAL 0)
-    verdict(FAIL "Not as .clang-format makes it (clang-format -i FILE formats one):\n${said}")
+    message(FATAL_ERROR "Not as .clang-format makes it (clang-format -i FILE formats one):\n${said}")
 endif()
-verdict(PASS "${count} files as .clang-format makes them")
+message(STATUS "${count} files as .clang-format makes them")

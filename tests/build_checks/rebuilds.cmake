@@ -3,7 +3,6 @@
 # and the next build has no work to do; after an edit of the launcher of the compile checks, their
 # verdicts are made again.
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../support/verdict.cmake")
 set(build "${TREE}/build/test")
 foreach(step IN ITEMS "--preset;test" "--build;${build}")
     execute_process(COMMAND "${CMAKE_COMMAND}" ${step} WORKING_DIRECTORY "${TREE}"
@@ -17,14 +16,14 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}" OUTPUT_QUIET
     COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ninja -C "${build}" -n OUTPUT_VARIABLE work COMMAND_ERROR_IS_FATAL ANY)
 if(NOT work MATCHES "no work to do")
-    verdict(FAIL "After an edit of shapes/legacy_rectangle.hpp and one build, the next has work:\n"
+    message(FATAL_ERROR "After an edit of shapes/legacy_rectangle.hpp and one build, the next has work:\n"
         "${work}")
 endif()
-verdict(PASS "After an edit of a header, the second build has no work to do")
+message(STATUS "After an edit of a header, the second build has no work to do")
 file(TOUCH "${TREE}/tests/compile_check/record_compile.cmake")
 execute_process(COMMAND ninja -C "${build}" -n OUTPUT_VARIABLE work COMMAND_ERROR_IS_FATAL ANY)
 if(NOT work MATCHES "tour-public-legacy-base")
-    verdict(FAIL "After an edit of the compile checks' launcher, the build compiles none of them:\n"
+    message(FATAL_ERROR "After an edit of the compile checks' launcher, the build compiles none of them:\n"
         "${work}")
 endif()
-verdict(PASS "After an edit of the compile checks' launcher, the build makes their verdicts again")
+message(STATUS "After an edit of the compile checks' launcher, the build makes their verdicts again")

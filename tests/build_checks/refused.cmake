@@ -4,7 +4,6 @@
 # given): configure must stop, with a status other than 0, and say REASON. A configure that goes
 # on, or stops for another reason, fails the check.
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../support/verdict.cmake")
 string(REPLACE "|" ";" arguments "${ARGS}")
 set(environment "")
 if(DEFINED ENVIRONMENT)
@@ -15,12 +14,12 @@ execute_process(
             "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${FOLDER}" --fresh -G "${GENERATOR}" ${arguments}
     OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status TIMEOUT 120)
 # CMake wraps its messages: the reason's blanks match a blank or a broken line.
-wrapped_pattern(reason "${REASON}")
+string(REPLACE " " "[ \n]+" reason "${REASON}")
 if(status EQUAL 0)
-    verdict(FAIL "Configured with ${ARGS} ${environment}, configure went on; it must stop, saying "
+    message(FATAL_ERROR "Configured with ${ARGS} ${environment}, configure went on; it must stop, saying "
         "\"${REASON}\".")
 elseif(NOT said MATCHES "${reason}")
-    verdict(FAIL "Configured with ${ARGS} ${environment}, configure stopped, but not saying "
+    message(FATAL_ERROR "Configured with ${ARGS} ${environment}, configure stopped, but not saying "
         "\"${REASON}\":\n${said}")
 endif()
-verdict(PASS "Configured with ${ARGS} ${environment}, configure stops: ${REASON}")
+message(STATUS "Configured with ${ARGS} ${environment}, configure stops: ${REASON}")

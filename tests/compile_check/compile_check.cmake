@@ -1,7 +1,7 @@
-# rectangle_demo_compile_check(NAME TARGET [WITH_TIDY] [REFUSES REASON] ARGN...): a test, NAME,
-# that the sources of TARGET, an object library, do not compile, judged by does_not_compile.cmake,
-# given ARGN besides; WITH_TIDY keeps clang-tidy beside the compile, where the build runs it;
-# REFUSES makes it a check of the check, which passes only where it fails with REASON. Where the build tool can
+# rectangle_demo_compile_check(NAME TARGET [WITH_TIDY] [PROPERTIES NAME VALUE...] ARGN...): a
+# test, NAME, that the sources of TARGET, an object library, do not compile, judged by
+# does_not_compile.cmake, given ARGN besides; WITH_TIDY keeps clang-tidy beside the compile, where
+# the build runs it; PROPERTIES are CTest's, for the test. Where the build tool can
 # start the compiler through a launcher (Ninja's and the Makefiles' generators, a GNU-style
 # compiler, no clang-tidy), the build compiles them beside everything else, through
 # record_compile.cmake, which keeps what the compiler said and lets the build go on; the compiler's
@@ -9,10 +9,7 @@
 # changes. Elsewhere the test builds TARGET itself, on every run, one at a time (two builds would
 # write the build tool's logs at once), and has a minute for it.
 function(rectangle_demo_compile_check name target)
-    cmake_parse_arguments(PARSE_ARGV 2 check "WITH_TIDY" "REFUSES" "")
-    if(check_REFUSES)
-        set(check_REFUSES REFUSES "${check_REFUSES}")
-    endif()
+    cmake_parse_arguments(PARSE_ARGV 2 check "WITH_TIDY" "" "PROPERTIES")
     set(scripts "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
     if(NOT check_WITH_TIDY)
         set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "")
@@ -32,9 +29,10 @@ function(rectangle_demo_compile_check name target)
     else()
         set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
         set(compiled -D "BUILD_DIR=${PROJECT_BINARY_DIR}" -D CONFIG=$<CONFIG>)
-        set(limits TIMEOUT 60 PROPERTIES RESOURCE_LOCK build-tree)
+        set(limits TIMEOUT 60 RESOURCE_LOCK build-tree)
     endif()
-    rectangle_demo_add_check(${name} ${check_REFUSES} ${limits}
+    rectangle_demo_add_check(${name}
         COMMAND "${CMAKE_COMMAND}" -D TARGET=${target} ${compiled} ${check_UNPARSED_ARGUMENTS}
-                -P "${scripts}/does_not_compile.cmake")
+                -P "${scripts}/does_not_compile.cmake"
+        PROPERTIES ${limits} ${check_PROPERTIES})
 endfunction()

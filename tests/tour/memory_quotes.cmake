@@ -14,7 +14,7 @@
 # command prints; an excerpt (a block named *-assembly) must stand in it, lines together, once the
 # .cfi_ notes for debuggers are taken out, as MEMORY.md says.
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../support/verdict.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../support/take_line.cmake")
 
 # The compiler that the block quotes, and a pattern for a command that calls it ("clang++ " ends
 # with "g++ ").
@@ -41,7 +41,7 @@ if(markerAt EQUAL -1)
         file(WRITE "${PRINTED}" "")
         return()
     endif()
-    verdict(FAIL "MEMORY.md has no line <!-- printed by: ${BLOCK} -->")
+    message(FATAL_ERROR "MEMORY.md has no line <!-- printed by: ${BLOCK} -->")
 endif()
 string(SUBSTRING "${memory}" 0 ${markerAt} before)
 string(REGEX MATCHALL "\n" lineEnds "${before}")
@@ -123,18 +123,18 @@ endif()
 if(NOT EXISTS "${PRINTED}")
     string(CONCAT why "Not run yet: the build runs the command above MEMORY.md:${firstLine}, then "
         "this test compares what it printed with the block")
-    verdict(FAIL "${why}")
+    message(FATAL_ERROR "${why}")
 endif()
 include("${PRINTED}")
 if(NOT ranScript STREQUAL script)
     string(CONCAT why "MEMORY.md:${firstLine}: the command above this block is not the one that "
         "the build ran: build (cmake --build), then test again")
-    verdict(FAIL "${why}")
+    message(FATAL_ERROR "${why}")
 endif()
 if(NOT ranStatus EQUAL 0 OR printed STREQUAL "")
     string(CONCAT why "MEMORY.md:${firstLine}: the command above this block printed nothing to "
         "compare (status ${ranStatus}):\n${ranError}")
-    verdict(FAIL "${why}")
+    message(FATAL_ERROR "${why}")
 endif()
 foreach(text IN ITEMS quoted printed)
     string(REGEX REPLACE "\\(0x0x[0-9a-f]+\\)" "(0x...)" ${text} "${${text}}")
@@ -155,14 +155,14 @@ if(BLOCK MATCHES "-assembly$")
             string(STRIP "${line}" line)
             string(CONCAT why "MEMORY.md:${at}: this line of the excerpt no longer follows the "
                 "ones above it in what the command prints:\n    \"${line}\"\n${update}")
-            verdict(FAIL "${why}")
+            message(FATAL_ERROR "${why}")
         endif()
         string(APPEND prefix "${line}")
         math(EXPR at "${at} + 1")
     endwhile()
     string(CONCAT why "The lines that MEMORY.md:${firstLine} quotes stand together in what its "
         "command prints")
-    verdict(PASS "${why}")
+    message(STATUS "${why}")
     return()
 endif()
 set(at ${firstLine})
@@ -175,8 +175,8 @@ while(NOT quoted STREQUAL "" OR NOT printed STREQUAL "")
         string(CONCAT why "MEMORY.md:${at}: the command above this block prints this line "
             "otherwise:\n    quoted:  \"${quotedLine}\"\n"
             "    printed: \"${printedLine}\"\n${update}")
-        verdict(FAIL "${why}")
+        message(FATAL_ERROR "${why}")
     endif()
     math(EXPR at "${at} + 1")
 endwhile()
-verdict(PASS "The command above MEMORY.md:${firstLine} prints what the block quotes")
+message(STATUS "The command above MEMORY.md:${firstLine} prints what the block quotes")

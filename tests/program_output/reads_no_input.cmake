@@ -5,23 +5,20 @@
 # - the project's own object files, before they are linked (so a static and a dynamic build alike),
 #   call no function and name no variable that reads the environment or the command line.
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../support/verdict.cmake")
 
 file(READ "${MAIN}" source)
 string(REGEX REPLACE "//[^\n]*" "" code "${source}")
 string(REGEX MATCH "int[ \t\n]+main[ \t\n]*\\(([^)]*)\\)" signature "${code}")
 string(STRIP "${CMAKE_MATCH_1}" parameters)
 if(signature STREQUAL "")
-    fail("${MAIN} defines no main that this check can read, int main() {...}.")
-    return()
+    message(FATAL_ERROR "${MAIN} defines no main that this check can read, int main() {...}.")
 elseif(NOT parameters STREQUAL "" AND NOT parameters STREQUAL "void")
-    fail("main is ${signature}, in ${MAIN}: rectangle-demo reads no command line, so main takes "
+    message(FATAL_ERROR "main is ${signature}, in ${MAIN}: rectangle-demo reads no command line, so main takes "
         "no parameters. Write int main() { ... }.")
-    return()
 endif()
 
 if(NM STREQUAL "" OR NM MATCHES "NOTFOUND$")
-    message(STATUS "Skipped: needs nm (GNU's or LLVM's), to list what the object files call")
+    message(STATUS "[  SKIPPED ] needs nm (GNU's or LLVM's), to list what the object files call")
     return()
 endif()
 # The C library's, POSIX's and Windows' ways in, each as a C name.
@@ -53,7 +50,7 @@ foreach(object IN LISTS objects)
 endforeach()
 if(found)
     list(JOIN found "\n    " found)
-    fail("rectangle-demo reads neither its environment nor its command line, but:\n"
+    message(FATAL_ERROR "rectangle-demo reads neither its environment nor its command line, but:\n"
         "    ${found}\n"
         "The values it draws are fixed in app/main.cpp; a variable or an argument would let a run "
         "draw something else.")
