@@ -27,7 +27,8 @@ function gateProblems(text) {
             problems.push(`the job ${name} has a condition (if:): it runs for every push and pull request`);
         } else if (name === "gate" &&
                    (!/gate: \$\{\{ fromJSON\(needs\.gates\.outputs\.gates\) \}\}/.test(job[1]) ||
-                    !/bash \.ci\/run \$\{\{ matrix\.gate\.name \}\}/.test(job[1]))) {
+                    !/bash \.ci\/run "\$GATE"/.test(job[1]) ||
+                    !/GATE: \$\{\{ matrix\.gate\.name \}\}/.test(job[1]))) {
             problems.push("the job gate does not run bash .ci/run for each row that gates reads");
         }
     }

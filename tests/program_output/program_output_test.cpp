@@ -9,16 +9,16 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <ios>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -38,10 +38,12 @@ std::string expectedTranscript() {
     read << file.rdbuf();
     std::string lines = read.str();
 #ifdef _WIN32
-    return std::regex_replace(lines, std::regex{"\n"}, "\r\n");
-#else
-    return lines;
+    for (std::size_t end = lines.find('\n'); end != std::string::npos;
+         end = lines.find('\n', end + 2)) {
+        lines.insert(end, 1, '\r');
+    }
 #endif
+    return lines;
 }
 
 // The first `count` lines of the transcript.
@@ -104,8 +106,10 @@ protected:
     // Output that is lost, anywhere in the transcript, is reported in one line on standard error,
     // and the program fails.
     static void expectReportedLoss(const ChildRun& run, const std::string& lost) {
-        static const std::regex oneLine{"rectangle-demo: [^\r\n]*\r?\n"};
-        EXPECT_TRUE(exitedWith(run, 1) && std::regex_match(run.error, oneLine))
+        const std::string_view error{run.error};
+        const bool oneLine = error.starts_with("rectangle-demo: ") && error.ends_with('\n') &&
+                             error.find('\n') == error.size() - 1;
+        EXPECT_TRUE(exitedWith(run, 1) && oneLine)
             << lost << ". Output that is lost, anywhere in the transcript, rectangle-demo must "
             << "report in one line \"rectangle-demo: ...\" on standard error, and exit with "
             << "status 1. But " << describe(run);
@@ -118,7 +122,9 @@ protected:
     std::string fileOfThisTest(const std::string& suffix) {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string{test->name()} + suffix;
-        std::ranges::replace(name, '/', '-'); // a parameterised test's name
+        for (char& character : name) { // a parameterised test's name has slashes
+            character = character == '/' ? '-' : character;
+        }
         files_.push_back(testing::TempDir() + "rectangle-demo-" + name);
         std::filesystem::remove(files_.back());
         return files_.back();
@@ -223,12 +229,15 @@ TEST_F(Input, StandardInputThatStaysOpenIsNeverWaitedFor) {
 
 // What a traced run opened, and whether it read its standard input, strace's trace read so.
 std::set<std::string> openedIn(const std::string& trace) {
-    static const std::regex opened{R"(^(open|openat|openat2|creat)\([^"]*"([^"]*)\")"};
     std::set<std::string> did;
     std::ifstream file{trace};
     for (std::string call; std::getline(file, call);) {
-        if (std::smatch match; std::regex_search(call, match, opened)) {
-            did.insert("opened " + match[2].str());
+        const std::string_view name{call.data(), std::min(call.find('('), call.size())};
+        const std::size_t pathStart = call.find('"') + 1;
+        const std::size_t pathEnd = call.find('"', pathStart);
+        if ((name == "open" || name == "openat" || name == "openat2" || name == "creat") &&
+            pathStart != 0 && pathEnd != std::string::npos) {
+            did.insert("opened " + call.substr(pathStart, pathEnd - pathStart));
         } else if (call.starts_with("read(0,")) {
             did.insert("read its standard input");
         }
@@ -266,8 +275,12 @@ TEST_F(Input, NoFileIsOpened) {
     const auto demo = traced(programUnderTest(), demoTrace);
     ASSERT_TRUE(demo && exitedWith(*demo, 0)) << "Traced, rectangle-demo failed";
     std::vector<std::string> beyond;
-    std::ranges::set_difference(openedIn(demoTrace), openedIn(floorTrace),
-                                std::back_inserter(beyond));
+    const std::set<std::string> floorDid = openedIn(floorTrace);
+    for (const std::string& did : openedIn(demoTrace)) { // libc++ 14 has no std::ranges algorithms
+        if (!floorDid.contains(did)) {
+            beyond.push_back(did);
+        }
+    }
     EXPECT_TRUE(beyond.empty())
         << "rectangle-demo takes no input: it opens no file and reads no standard input beyond "
            "what the C++ runtime does for a program that only writes its four lines. But it also "
@@ -286,7 +299,7 @@ TEST_F(Writes, EachLineIsFlushedAtItsEnd) {
         GTEST_SKIP() << notSetUp();
     }
     for (const std::string& write : read->writes) {
-        EXPECT_LE(std::ranges::count(write, '\n'), 1)
+        EXPECT_EQ(write.find('\n'), write.rfind('\n'))
             << "Each line is flushed when it ends, so that it reaches its reader before the next "
                "one starts; but one write held "
             << testing::PrintToString(write)
@@ -384,11 +397,12 @@ TEST_F(LostOutput, AReaderGoneEndsItBySigpipeOrIsReported) {
     if (!lost) {
         GTEST_SKIP() << notSetUp();
     }
-    if (!pipeSignal()) {
+    const std::optional<int> sigpipe = pipeSignal();
+    if (!sigpipe) {
         expectReportedLoss(*lost, "Its reader gone, the whole transcript was lost");
         return;
     }
-    EXPECT_TRUE(lost->ending == ChildRun::Ending::signalled && lost->status == *pipeSignal() &&
+    EXPECT_TRUE(lost->ending == ChildRun::Ending::signalled && lost->status == *sigpipe &&
                 lost->error.empty())
         << "Its reader gone and SIGPIPE at its default, rectangle-demo's first write must end it "
            "by SIGPIPE, with nothing on standard error. But "

@@ -14,7 +14,7 @@
 // refuses by throwing CannotSetUp, which a test reports as Skipped.
 
 // Where the child's standard output goes.
-enum class OutputTo {
+enum class OutputTo : std::uint8_t {
     pipe,           // a pipe, read whole into ChildRun::output
     terminal,       // a pseudo-terminal, output processing off, read into ChildRun::output (POSIX)
     separateWrites, // a socket that keeps each write apart, one piece each in ChildRun::writes
@@ -25,11 +25,13 @@ enum class OutputTo {
 };
 
 // Where the child's standard input comes from.
-enum class InputFrom {
+enum class InputFrom : std::uint8_t {
     nothing,  // the null device: it ends at once
     openPipe, // a pipe that stays open, and empty, until the child ends
 };
 
+// NOLINTBEGIN(readability-redundant-member-init): with {}, a designated initializer may leave a
+// member out without GCC's and Clang's -Wmissing-field-initializers.
 struct Launch {
     std::string program{};
     std::vector<std::string> arguments{};
@@ -44,9 +46,10 @@ struct Launch {
     // default, whatever this process has (POSIX).
     bool sigpipeIgnored = false;
 };
+// NOLINTEND(readability-redundant-member-init)
 
 struct ChildRun {
-    enum class Ending { exited, signalled, timedOut };
+    enum class Ending : std::uint8_t { exited, signalled, timedOut };
 
     std::string output;              // OutputTo::pipe and terminal
     std::vector<std::string> writes; // OutputTo::separateWrites

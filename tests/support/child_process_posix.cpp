@@ -16,12 +16,15 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -67,6 +70,12 @@ Descriptor closedOnExec(int descriptor, const std::string& what) {
     return owned;
 }
 
+// POSIX's open, whose mode is a C-style vararg: a file it makes can be read and written by all.
+int openPath(const char* path, int flags) {
+    constexpr mode_t readAndWrite = 0666;
+    return open(path, flags, readAndWrite); // NOLINT(cppcoreguidelines-pro-type-vararg)
+}
+
 std::pair<Descriptor, Descriptor> makePipe() {
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0) {
@@ -90,8 +99,8 @@ std::pair<Descriptor, Descriptor> makeTerminal() {
     if (name == nullptr) {
         throw CannotSetUp{std::string{"ptsname: "} + std::strerror(errno)};
     }
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX's open takes its mode so.
-    Descriptor terminal = closedOnExec(open(name, O_RDWR | O_NOCTTY), std::string{"open "} + name);
+    Descriptor terminal =
+        closedOnExec(openPath(name, O_RDWR | O_NOCTTY), std::string{"open "} + name);
     termios settings{};
     if (tcgetattr(terminal.get(), &settings) != 0) {
         throwError("tcgetattr");
@@ -179,10 +188,10 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
 bool readOnce(int readable, std::string& into, std::vector<std::string>* writes) {
     constexpr std::size_t bufferSize = 65536;
     std::array<char, bufferSize> buffer{};
-    ssize_t count = 0;
-    do {
+    ssize_t count = read(readable, buffer.data(), buffer.size());
+    while (count < 0 && errno == EINTR) {
         count = read(readable, buffer.data(), buffer.size());
-    } while (count < 0 && errno == EINTR);
+    }
     if (count <= 0) {
         return false;
     }
@@ -199,7 +208,8 @@ bool readOnce(int readable, std::string& into, std::vector<std::string>* writes)
 // standard error, until both reach their end, or until `deadline`: false then.
 bool readUntilEnd(int output, std::string& outputInto, std::vector<std::string>* writes, int error,
                   std::string& errorInto, std::chrono::steady_clock::time_point deadline) {
-    std::array<pollfd, 2> watched{pollfd{output, POLLIN, 0}, pollfd{error, POLLIN, 0}};
+    std::array<pollfd, 2> watched{pollfd{.fd = output, .events = POLLIN, .revents = 0},
+                                  pollfd{.fd = error, .events = POLLIN, .revents = 0}};
     while (watched[0].fd >= 0 || watched[1].fd >= 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
@@ -244,8 +254,7 @@ ChildRun runChild(const Launch& launch, std::chrono::milliseconds limit) {
     const std::vector<char*> environmentPointers = pointersTo(environmentStrings);
     char* const* const environment = launch.environment ? environmentPointers.data() : nullptr;
 
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX's open takes its mode so.
-    Descriptor nothing = closedOnExec(open("/dev/null", O_RDONLY), "open /dev/null");
+    Descriptor nothing = closedOnExec(openPath("/dev/null", O_RDONLY), "open /dev/null");
     auto [inputRead, inputWrite] = launch.input == InputFrom::openPipe
                                        ? makePipe()
                                        : std::pair{std::move(nothing), Descriptor{}};
@@ -264,10 +273,7 @@ ChildRun runChild(const Launch& launch, std::chrono::milliseconds limit) {
         std::tie(outputRead, outputWrite) = makeSeparateWrites();
         break;
     case OutputTo::file: {
-        constexpr mode_t readAndWrite = 0666;
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): as above.
-        const int file =
-            open(launch.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, readAndWrite);
+        const int file = openPath(launch.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
         if (file < 0) {
             throw CannotSetUp{"cannot open " + launch.outputFile + ": " + std::strerror(errno)};
         }
