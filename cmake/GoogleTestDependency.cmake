@@ -1,4 +1,4 @@
-# GoogleTest, for the tests: GTest::gtest, and CMake's gtest_discover_tests().
+# GoogleTest, for the tests: GTest::gtest.
 include(FetchContent)
 include(GoogleTest)
 

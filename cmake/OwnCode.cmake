@@ -38,6 +38,10 @@ elseif(RECTANGLE_DEMO_WARNINGS_AS_ERRORS)
 else()
     set_property(GLOBAL APPEND PROPERTY RECTANGLE_DEMO_SUMMARY "warnings on")
 endif()
+if(RECTANGLE_DEMO_SANITIZERS)
+    set_property(GLOBAL APPEND PROPERTY RECTANGLE_DEMO_SUMMARY
+        "sanitizers ${RECTANGLE_DEMO_SANITIZERS}")
+endif()
 if(rectangleDemoHardening)
     set_property(GLOBAL APPEND PROPERTY RECTANGLE_DEMO_SUMMARY "hardening on")
 else()
@@ -61,10 +65,11 @@ function(rectangle_demo_own_code target)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "MSVC")
         target_link_options(${target} PRIVATE /guard:cf)
     endif()
+    # With the debug information a sanitizer's report names the line of each frame.
     if(RECTANGLE_DEMO_SANITIZERS)
         target_compile_options(${target} PRIVATE
             -fsanitize=${RECTANGLE_DEMO_SANITIZERS} -fno-sanitize-recover=all
-            -fno-omit-frame-pointer)
+            -fno-omit-frame-pointer -g)
         target_link_options(${target} PRIVATE -fsanitize=${RECTANGLE_DEMO_SANITIZERS})
     endif()
     if(RECTANGLE_DEMO_CLANG_TIDY)

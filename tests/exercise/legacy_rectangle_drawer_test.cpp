@@ -26,6 +26,13 @@ static_assert(!std::is_base_of_v<LegacyRectangle, LegacyRectangleDrawer>,
               "the rectangles to draw exist already, and other code owns them: the class form, "
               "which inherits shapes::LegacyRectangle, makes one of its own. Hold a pointer to the "
               "rectangle that you are given instead: the object form");
+static_assert(sizeof(LegacyRectangleDrawer) == sizeof(Rectangle) + sizeof(const LegacyRectangle*),
+              "a LegacyRectangleDrawer holds a pointer to the rectangle it is given and nothing "
+              "else: no copy of the rectangle, no data of its own");
+static_assert(std::is_copy_assignable_v<LegacyRectangleDrawer>,
+              "a LegacyRectangleDrawer holds a pointer to the rectangle, not a reference: a "
+              "reference member cannot be made to refer to another rectangle, so a drawer that "
+              "holds one cannot be assigned");
 static_assert(std::is_constructible_v<LegacyRectangleDrawer, const LegacyRectangle&> &&
                   !std::is_convertible_v<const LegacyRectangle&, LegacyRectangleDrawer>,
               "a LegacyRectangleDrawer is made from the rectangle it draws: explicit "

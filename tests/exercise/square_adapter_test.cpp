@@ -5,6 +5,7 @@
 
 #include "shapes/legacy_rectangle.hpp"
 #include "shapes/rectangle.hpp"
+#include "shapes/rectangle_adapter.hpp"
 #include "support/can_old_draw.hpp"
 #include "support/cout_recorder.hpp"
 
@@ -19,6 +20,10 @@ namespace {
 using shapes::LegacyRectangle;
 using shapes::Rectangle;
 
+static_assert(!std::is_base_of_v<shapes::RectangleAdapter, SquareAdapter>,
+              "the class form inherits the class it adapts itself: derive SquareAdapter from "
+              "shapes::Rectangle publicly and shapes::LegacyRectangle privately, not from "
+              "shapes::RectangleAdapter, which is an adapter already, and final");
 static_assert(std::is_convertible_v<SquareAdapter*, Rectangle*>,
               "a SquareAdapter is a Rectangle to everyone: inherit shapes::Rectangle publicly");
 static_assert(std::is_base_of_v<LegacyRectangle, SquareAdapter>,

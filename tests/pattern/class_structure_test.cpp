@@ -5,6 +5,7 @@
 #include "shapes/rectangle_adapter.hpp"
 #include "support/can_old_draw.hpp"
 
+#include <concepts>
 #include <type_traits>
 
 namespace {
@@ -19,8 +20,10 @@ using shapes::RectangleAdapter;
 template <typename From, typename To>
 concept CanStaticCast = requires(From* from) { static_cast<To*>(from); };
 
+// Whether T declares a draw of its own, public, with Rectangle's signature: one that overrides.
 template <typename T>
-concept CanDraw = requires(const T& shape) { shape.draw(); };
+concept DeclaresDrawAsRectangleDoes =
+    requires { requires std::same_as<decltype(&T::draw), void (T::*)() const>; };
 
 // MSVC accepts a dynamic_cast to an inaccessible base, with warning C4540 that it fails at run
 // time, where the standard makes it ill-formed. There the checks of the other conversions hold
@@ -59,30 +62,36 @@ static_assert(std::is_copy_constructible_v<LegacyRectangle> &&
                   std::is_copy_assignable_v<LegacyRectangle>,
               "LegacyRectangle's own clients copy their rectangles and assign them in place: its "
               "copy constructor and copy assignment stay public");
+static_assert(!std::is_default_constructible_v<LegacyRectangle>,
+              "a LegacyRectangle is made from its corners, and needs no default constructor: "
+              "RectangleAdapter's constructor gives its legacy part the corners in its member "
+              "initializer list, : LegacyRectangle{x, y, x + width, y + height}, before its body");
 
 // The adapter.
 static_assert(std::is_convertible_v<RectangleAdapter*, Rectangle*>,
               "a RectangleAdapter is a Rectangle to everyone: inherit Rectangle publicly");
-static_assert(CanDraw<RectangleAdapter>,
-              "a RectangleAdapter is drawn as any Rectangle is, through its own type too: draw "
-              "stays public");
+static_assert(DeclaresDrawAsRectangleDoes<RectangleAdapter>,
+              "RectangleAdapter overrides Rectangle's draw, public, with its very signature: "
+              "void draw() const override. A draw without const is another function, which hides "
+              "Rectangle's instead of overriding it; a private one cannot be called on an adapter");
 static_assert(std::is_base_of_v<LegacyRectangle, RectangleAdapter>,
               "the class form of the pattern adapts by inheritance: RectangleAdapter derives from "
               "LegacyRectangle rather than holding one");
 static_assert(!std::is_convertible_v<RectangleAdapter*, LegacyRectangle*>,
-              "LegacyRectangle is how the adapter works, not what it is: inherit it privately, so "
-              "that no code outside converts an adapter to it");
+              "LegacyRectangle is how the adapter works, not what it is: inherit it privately (not "
+              "publicly), so that no code outside converts an adapter to it");
 static_assert(!CanStaticCast<RectangleAdapter, LegacyRectangle>,
-              "LegacyRectangle is how the adapter works, not what it is: inherit it privately, so "
-              "that no static_cast outside reaches it");
+              "LegacyRectangle is how the adapter works, not what it is: inherit it privately (not "
+              "publicly), so that no static_cast outside reaches it");
 #if !defined(_MSC_VER) || defined(__clang__)
 static_assert(!CanDynamicCast<RectangleAdapter, LegacyRectangle>,
-              "LegacyRectangle is how the adapter works, not what it is: inherit it privately, so "
-              "that no dynamic_cast outside reaches it");
+              "LegacyRectangle is how the adapter works, not what it is: inherit it privately (not "
+              "publicly), so that no dynamic_cast outside reaches it");
 #endif
 static_assert(!CanOldDraw<RectangleAdapter>,
-              "clients draw an adapter through Rectangle only: inherit LegacyRectangle privately, "
-              "so that oldDraw cannot be called on an adapter");
+              "clients draw an adapter through Rectangle only: oldDraw, the legacy interface, "
+              "cannot be called on an adapter. LegacyRectangle is inherited privately, and no "
+              "public using-declaration (using LegacyRectangle::oldDraw;) opens oldDraw again");
 static_assert(!std::has_virtual_destructor_v<RectangleAdapter>,
               "RectangleAdapter's one virtual operation is draw: it is final and never destroyed "
               "through a base, so its destructor is not virtual");

@@ -78,8 +78,10 @@ bool exitedWith(const ChildRun& run, int status) {
 }
 
 // Each test runs the program, as its launch asks; where this system cannot set that launch up, the
-// test is Skipped with the reason. A run that does not end by itself, or that a signal ends where
-// the test expects none, fails the test, saying what most likely went wrong.
+// test is Skipped with the reason. A run that a sanitizer stops at a fault fails the test with the
+// sanitizer's report; one that does not end by itself, or that a signal ends where the test
+// expects none, fails it saying what most likely went wrong. Either is the test's one report: what
+// the program wrote before it says nothing more.
 class ProgramRun : public testing::Test {
 protected:
     std::optional<ChildRun> run(Launch launch, std::optional<int> signalExpected = std::nullopt) {
@@ -93,14 +95,35 @@ protected:
             notSetUp_ = lacking.what();
             return std::nullopt;
         }
+        if (sanitized && exitedWith(ran, sanitizerExit)) {
+            // Its report up to the map of the shadow memory, which is for the sanitizer's own
+            // developers.
+            const std::string report = ran.error.substr(0, ran.error.find("Shadow bytes around"));
+            ADD_FAILURE() << "A sanitizer stopped rectangle-demo at a fault of its memory or of "
+                             "undefined behaviour (a dangling pointer, say), which it names "
+                             "first, with the line of the source where it happened:\n"
+                          << report;
+            return std::nullopt;
+        }
         if (ran.ending == ChildRun::Ending::timedOut) {
             ADD_FAILURE() << "rectangle-demo did not finish within " << childLimit.count()
                           << " s and was stopped: " << runawayHint;
-        } else if (ran.ending == ChildRun::Ending::signalled && ran.status != signalExpected) {
+            return std::nullopt;
+        }
+        if (ran.ending == ChildRun::Ending::signalled && ran.status != signalExpected) {
             ADD_FAILURE() << "rectangle-demo was ended by signal " << ran.status << ": "
                           << crashHint;
+            return std::nullopt;
         }
         return ran;
+    }
+
+    // After a run() that gave nothing: the test is Skipped where the launch could not be set up
+    // here, and simply ends where the run has failed it already.
+    void skipUnlessFailed() {
+        if (!HasFailure()) {
+            GTEST_SKIP() << notSetUp_;
+        }
     }
 
     // Output that is lost, anywhere in the transcript, is reported in one line on standard error,
@@ -147,14 +170,14 @@ using Transcript = ProgramRun;
 
 TEST_F(Transcript, EndsByItself) {
     if (!run({})) {
-        GTEST_SKIP() << notSetUp();
+        return skipUnlessFailed();
     }
 }
 
 TEST_F(Transcript, IsWrittenWholeWithStatusZero) {
     const auto written = run({});
     if (!written) {
-        GTEST_SKIP() << notSetUp();
+        return skipUnlessFailed();
     }
     EXPECT_EQ(expectedTranscript(), written->output)
         << "rectangle-demo's transcript differs from the expected one. The pattern's own tests "
@@ -189,7 +212,7 @@ TEST_F(Input, ArgumentsAreIgnored) {
     const auto plain = run({});
     const auto given = run(withArguments);
     if (!plain || !given) {
-        GTEST_SKIP() << notSetUp();
+        return skipUnlessFailed();
     }
     expectSameRun(*plain, *given, "Giving it arguments");
 }
@@ -210,7 +233,7 @@ TEST_F(Input, EnvironmentIsIgnored) {
     const auto plain = run({.environment = std::vector<std::string>{}});
     const auto given = run(withVariables);
     if (!plain || !given) {
-        GTEST_SKIP() << notSetUp();
+        return skipUnlessFailed();
     }
     expectSameRun(*plain, *given, "Setting environment variables");
 }
@@ -219,7 +242,7 @@ TEST_F(Input, StandardInputThatStaysOpenIsNeverWaitedFor) {
     const auto waiting = run({.input = InputFrom::openPipe});
     const auto plain = run({});
     if (!waiting || !plain) {
-        GTEST_SKIP() << notSetUp();
+        return skipUnlessFailed();
     }
     EXPECT_NE(waiting->ending, ChildRun::Ending::timedOut)
         << "Its standard input a pipe that stays open and empty, rectangle-demo did not end: does "
@@ -296,7 +319,7 @@ using Writes = ProgramRun;
 TEST_F(Writes, EachLineIsFlushedAtItsEnd) {
     const auto read = run({.output = OutputTo::separateWrites});
     if (!read) {
-        GTEST_SKIP() << notSetUp();
+        return skipUnlessFailed();
     }
     for (const std::string& write : read->writes) {
         EXPECT_EQ(write.find('\n'), write.rfind('\n'))
@@ -316,7 +339,7 @@ TEST_F(Writes, EachLineIsFlushedAtItsEnd) {
 TEST_F(Writes, EachWriteIsAWholeLine) {
     const auto read = run({.output = OutputTo::separateWrites});
     if (!read) {
-        GTEST_SKIP() << notSetUp();
+        return skipUnlessFailed();
     }
     for (const std::string& write : read->writes) {
         EXPECT_TRUE(write.ends_with('\n'))
@@ -331,7 +354,7 @@ TEST_F(Writes, EachWriteIsAWholeLine) {
 TEST_F(Writes, ATerminalGetsTheSameBytes) {
     const auto shown = run({.output = OutputTo::terminal});
     if (!shown) {
-        GTEST_SKIP() << notSetUp();
+        return skipUnlessFailed();
     }
     EXPECT_EQ(expectedTranscript(), shown->output)
         << "Nothing of the program's depends on where its output goes: no colour, no other line.";
@@ -345,7 +368,7 @@ using LostOutput = ProgramRun;
 TEST_F(LostOutput, NoStandardOutputIsReported) {
     const auto lost = run({.output = OutputTo::none});
     if (!lost) {
-        GTEST_SKIP() << notSetUp();
+        return skipUnlessFailed();
     }
     expectReportedLoss(*lost, "With no standard output, the whole transcript was lost");
 }
@@ -356,7 +379,7 @@ TEST_F(LostOutput, AFullDeviceIsReported) {
     }
     const auto full = run({.output = OutputTo::file, .outputFile = "/dev/full"});
     if (!full) {
-        GTEST_SKIP() << notSetUp();
+        return skipUnlessFailed();
     }
     expectReportedLoss(*full, "On /dev/full, every write failed");
 }
@@ -376,7 +399,7 @@ TEST_P(LostLines, AreReported) {
     const auto limited = run(
         {.output = OutputTo::file, .outputFile = fileOfThisTest(".out"), .fileSizeLimit = bytes});
     if (!limited) {
-        GTEST_SKIP() << notSetUp();
+        return skipUnlessFailed();
     }
     expectReportedLoss(*limited, "Its output went to a file with room for " +
                                      std::to_string(bytes) + " bytes only: " + room.lost);
@@ -395,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LostOutput, AReaderGoneEndsItBySigpipeOrIsReported) {
     const auto lost = run({.output = OutputTo::readerGone}, pipeSignal());
     if (!lost) {
-        GTEST_SKIP() << notSetUp();
+        return skipUnlessFailed();
     }
     const std::optional<int> sigpipe = pipeSignal();
     if (!sigpipe) {
@@ -413,9 +436,10 @@ TEST_F(LostOutput, AReaderGoneEndsItBySigpipeOrIsReported) {
 // Started with SIGPIPE ignored, as some shells and supervisors start their children, it keeps that
 // disposition, so that each write fails, and is reported.
 TEST_F(LostOutput, AReaderGoneWithSigpipeIgnoredIsReported) {
-    const auto lost = run({.output = OutputTo::readerGone, .sigpipeIgnored = true});
+    // A SIGPIPE that ends it is this test's own failure, told below.
+    const auto lost = run({.output = OutputTo::readerGone, .sigpipeIgnored = true}, pipeSignal());
     if (!lost) {
-        GTEST_SKIP() << notSetUp();
+        return skipUnlessFailed();
     }
     EXPECT_NE(lost->ending, ChildRun::Ending::signalled)
         << "Started with SIGPIPE ignored, rectangle-demo was ended by a signal: it set SIGPIPE "

@@ -9,15 +9,26 @@ if(CMAKE_CROSSCOMPILING_EMULATOR OR RECTANGLE_DEMO_SANITIZED)
     math(EXPR testSeconds "${testSeconds} * 6")
 endif()
 math(EXPR ctestTimeout "${testSeconds} * 2")
+# Where a sanitizer is built in, it reports a fault in its own words, without the legend of its
+# shadow bytes, and ends the program with a status of its own, sanitizerExit, which the tests name.
+set(sanitizerExit 86)
+set(sanitizerOptions "")
+if(RECTANGLE_DEMO_SANITIZED)
+    set(sanitizerOptions "ASAN_OPTIONS=set:exitcode=${sanitizerExit}:print_legend=0"
+        "UBSAN_OPTIONS=set:exitcode=${sanitizerExit}:print_stacktrace=1:halt_on_error=1")
+endif()
+# The exit status of a GoogleTest program all of whose tests were skipped here (the test support's
+# main), which CTest then shows as Skipped.
+set(skippedExit 77)
 # What most likely went wrong when a test is stopped at that limit, or writes without end, and
 # when a run ends by a crash.
 set(runawayHint "does something loop or recurse without end (draw calling itself, say)?")
 set(crashHint "a recursion without end overflows the stack (draw calling itself, say), and a bad pointer ends it so too")
 
 # rectangle_demo_add_check(NAME COMMAND... [WORKING_DIRECTORY DIR] [PROPERTIES NAME VALUE...]):
-# add_test, then set_tests_properties with CTest's own names, after the two that every test
-# shares: TIMEOUT, ctestTimeout, and SKIP_REGULAR_EXPRESSION, GoogleTest's own marker of a skipped
-# test, which a script prints as message(STATUS "[  SKIPPED ] WHY"). A script that finds its rule
+# add_test, then set_tests_properties with CTest's own names, after those that every test
+# shares: TIMEOUT, ctestTimeout, the sanitizers' options, and SKIP_REGULAR_EXPRESSION, GoogleTest's
+# own marker of a skipped test, which a script prints as message(STATUS "[  SKIPPED ] WHY"). A script that finds its rule
 # broken ends with message(FATAL_ERROR), and CTest judges it by its exit status.
 function(rectangle_demo_add_check name)
     cmake_parse_arguments(PARSE_ARGV 1 check "" "WORKING_DIRECTORY" "COMMAND;PROPERTIES")
@@ -30,5 +41,5 @@ function(rectangle_demo_add_check name)
     endif()
     add_test(NAME ${name} COMMAND ${check_COMMAND} ${workingDirectory})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ctestTimeout}
-        SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" ${check_PROPERTIES})
+        ENVIRONMENT_MODIFICATION "${sanitizerOptions}" SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" ${check_PROPERTIES})
 endfunction()

@@ -1,8 +1,12 @@
 // The tests' main: GoogleTest's own, and a guard on standard error. GoogleTest prints the results
 // (ctest gives each program --gtest_brief=1); ctest's TIMEOUT stops a test that runs on, and ctest
 // names a crash.
+#include "support/test_limits.hpp"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <streambuf>
@@ -39,11 +43,35 @@ private:
     std::streambuf* clog_ = nullptr;
 };
 
+// Ends the program as the test after a failing one starts: the cases of a program are those of one
+// rule, and a mistake against it fails many alike, so the first failure is the one report.
+// GoogleTest's own --gtest_fail_fast would go on to print a "Skipped" for each case after it.
+class StopAfterFailure final : public testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const testing::TestInfo& /*test*/) override {
+        if (testing::UnitTest::GetInstance()->failed_test_count() > 0) {
+            std::cout.flush();
+            std::fflush(stdout);
+            std::_Exit(1);
+        }
+    }
+};
+
 } // namespace
 
+// Where every test that was to run was skipped, none failing, the program ends with skippedExit,
+// by which CTest shows its test Skipped rather than passed.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): GoogleTest takes it over.
-    testing::UnitTest::GetInstance()->listeners().Append(new StandardErrorGuard);
-    return RUN_ALL_TESTS();
+    testing::UnitTest& tests = *testing::UnitTest::GetInstance();
+    // NOLINTBEGIN(cppcoreguidelines-owning-memory): GoogleTest takes them over.
+    tests.listeners().Append(new StopAfterFailure);
+    tests.listeners().Append(new StandardErrorGuard);
+    // NOLINTEND(cppcoreguidelines-owning-memory)
+    const int result = RUN_ALL_TESTS();
+    if (result == 0 && tests.test_to_run_count() > 0 &&
+        tests.skipped_test_count() == tests.test_to_run_count()) {
+        return skippedExit;
+    }
+    return result;
 }

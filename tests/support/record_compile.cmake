@@ -1,5 +1,5 @@
 # cmake -P record_compile.cmake -- COMPILER ARGUMENT...
-# The compiler launcher of the tour's sources that must not compile. It runs the compile that the
+# The compiler launcher of the README's sources that must not compile. It runs the compile that the
 # build tool hands it, with the target's own flags and depfile, in the C locale, so that GCC's
 # quotes are plain; keeps how it ended and what the compiler said beside the object file, in
 # OBJECT.compiled; and succeeds, leaving an object file newer than every input, whether the compile

@@ -50,12 +50,12 @@ TEST(ObjectForm, DrawsTheLegacyRectangleItHoldsAndCanBeGivenAnother) {
 // A C-style cast ignores access control: on an adapter it converts to the private base, as a
 // static_cast would if the base were public.
 const LegacyRectangle* legacyPartOf(const RectangleAdapter& adapter) {
-// MSVC warns of the conversion to an inaccessible base (C4243), which is what the tour shows.
+// MSVC warns of the conversion to an inaccessible base (C4243), which is what the README shows.
 #if defined(_MSC_VER) && !defined(__clang__)
 #pragma warning(push)
 #pragma warning(disable : 4243)
 #endif
-    // The tour's one C-style cast, on purpose.
+    // the README's one C-style cast, on purpose.
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-cstyle-cast,modernize-avoid-c-style-cast)
     return (const LegacyRectangle*)&adapter;
 #if defined(_MSC_VER) && !defined(__clang__)

@@ -111,7 +111,10 @@ endfunction()
 
 readme_line("${marker}" markerLine)
 if(built EQUAL 0)
-    message(FATAL_ERROR "README.md:${markerLine}: this item says its code does not compile; it compiled.")
+    message(FATAL_ERROR "README.md:${markerLine}: this item says its code does not compile, and "
+        "it compiled. Its code uses shapes/ as it stands: if you changed shapes/ or app/, it is "
+        "what your change lets through, and git checkout -- FILE puts it back; if not, the item "
+        "is wrong.")
 endif()
 
 string(REGEX MATCH "^[A-Za-z]+" compilerId "${COMPILER}")
@@ -151,7 +154,9 @@ string(REPLACE "," ";" quoted "${QUOTED}")
 set(why "${COMPILER} does not say what the README quotes,\n  ${words}\nbut:\n${errors}")
 if(COMPILER IN_LIST quoted)
     readme_line("${label}" wordsLine)
-    message(FATAL_ERROR "README.md:${wordsLine}: ${why}\nUpdate that line to the words above.")
+    message(FATAL_ERROR "README.md:${wordsLine}: ${why}\nIf you changed shapes/ or app/, the "
+        "item's code is now refused for another reason: git checkout -- FILE puts your change "
+        "back. If not, update that line to the words above.")
 endif()
 message(STATUS "[  SKIPPED ] README.md quotes the words of other versions: ${why}")
 return()
