@@ -1,9 +1,12 @@
 # cmake -D WHAT=TEXT -D HOW=TEXT -D PATTERN=REGEX
-#       (-D FILES=FILE|FILE... -D TOOL=PATH -D ARGS=ARG|... | -D COMMANDS=FILE -D SOURCE=NAME)
+#       (-D FILES=FILE|FILE... -D TOOL=PATH -D ARGS=ARG|... |
+#        -D COMMANDS=FILE -D SOURCE=NAME [-D COMPILE=ARG|...])
 #       [-D ABSENT=ON] -P has_trace.cmake
 # Checks that each FILE has WHAT, as HOW says: that what TOOL ARGS... FILE prints matches PATTERN.
-# With COMMANDS, the compile command of the source SOURCE must match it instead, for what leaves
-# no trace in the code. With ABSENT, none may match. Each line printed says what was read where.
+# With COMMANDS, the compile command of the source SOURCE must match it instead; with COMPILE too,
+# what that command prints, run with COMPILE in place of its object and its source (-E -dM and a
+# source, for the macros it defines; -S -o - and a source, for the code it makes). With ABSENT,
+# none may match. Each line printed says what was read where.
 cmake_minimum_required(VERSION 3.25)
 if(DEFINED COMMANDS)
     file(STRINGS "${COMMANDS}" commands REGEX "\"command\": .* -c [^ ]*/${SOURCE}\"")
@@ -11,6 +14,31 @@ if(DEFINED COMMANDS)
         message(FATAL_ERROR "${COMMANDS} holds no compile command of ${SOURCE}")
     endif()
     set(FILES "${COMMANDS}")
+endif()
+if(DEFINED COMPILE)
+    list(GET commands 0 command)
+    string(REGEX REPLACE "^ *\"command\": \"(.*)\",?$" "\\1" command "${command}")
+    string(REPLACE "\\\"" "\"" command "${command}")
+    separate_arguments(command UNIX_COMMAND "${command}")
+    set(compile "")
+    set(dropNext OFF)
+    foreach(argument IN LISTS command)
+        if(dropNext)
+            set(dropNext OFF)
+        elseif(argument STREQUAL "-o" OR argument STREQUAL "-c")
+            set(dropNext ON)
+        else()
+            list(APPEND compile "${argument}")
+        endif()
+    endforeach()
+    string(REPLACE "|" ";" arguments "${COMPILE}")
+    execute_process(COMMAND ${compile} ${arguments} OUTPUT_VARIABLE compiled
+        ERROR_VARIABLE error RESULT_VARIABLE status TIMEOUT 60)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${SOURCE}'s compile command, with ${arguments}, failed (${status}): "
+            "${error}")
+    endif()
+    set(commands "${compiled}")
 endif()
 string(REPLACE "|" ";" files "${FILES}")
 string(REPLACE "|" ";" arguments "${ARGS}")

@@ -170,14 +170,15 @@ using Transcript = ProgramRun;
 
 TEST_F(Transcript, EndsByItself) {
     if (!run({})) {
-        return skipUnlessFailed();
+        skipUnlessFailed();
     }
 }
 
 TEST_F(Transcript, IsWrittenWholeWithStatusZero) {
     const auto written = run({});
     if (!written) {
-        return skipUnlessFailed();
+        skipUnlessFailed();
+        return;
     }
     EXPECT_EQ(expectedTranscript(), written->output)
         << "rectangle-demo's transcript differs from the expected one. The pattern's own tests "
@@ -212,7 +213,8 @@ TEST_F(Input, ArgumentsAreIgnored) {
     const auto plain = run({});
     const auto given = run(withArguments);
     if (!plain || !given) {
-        return skipUnlessFailed();
+        skipUnlessFailed();
+        return;
     }
     expectSameRun(*plain, *given, "Giving it arguments");
 }
@@ -233,7 +235,8 @@ TEST_F(Input, EnvironmentIsIgnored) {
     const auto plain = run({.environment = std::vector<std::string>{}});
     const auto given = run(withVariables);
     if (!plain || !given) {
-        return skipUnlessFailed();
+        skipUnlessFailed();
+        return;
     }
     expectSameRun(*plain, *given, "Setting environment variables");
 }
@@ -242,7 +245,8 @@ TEST_F(Input, StandardInputThatStaysOpenIsNeverWaitedFor) {
     const auto waiting = run({.input = InputFrom::openPipe});
     const auto plain = run({});
     if (!waiting || !plain) {
-        return skipUnlessFailed();
+        skipUnlessFailed();
+        return;
     }
     EXPECT_NE(waiting->ending, ChildRun::Ending::timedOut)
         << "Its standard input a pipe that stays open and empty, rectangle-demo did not end: does "
@@ -319,7 +323,8 @@ using Writes = ProgramRun;
 TEST_F(Writes, EachLineIsFlushedAtItsEnd) {
     const auto read = run({.output = OutputTo::separateWrites});
     if (!read) {
-        return skipUnlessFailed();
+        skipUnlessFailed();
+        return;
     }
     for (const std::string& write : read->writes) {
         EXPECT_EQ(write.find('\n'), write.rfind('\n'))
@@ -339,7 +344,8 @@ TEST_F(Writes, EachLineIsFlushedAtItsEnd) {
 TEST_F(Writes, EachWriteIsAWholeLine) {
     const auto read = run({.output = OutputTo::separateWrites});
     if (!read) {
-        return skipUnlessFailed();
+        skipUnlessFailed();
+        return;
     }
     for (const std::string& write : read->writes) {
         EXPECT_TRUE(write.ends_with('\n'))
@@ -354,7 +360,8 @@ TEST_F(Writes, EachWriteIsAWholeLine) {
 TEST_F(Writes, ATerminalGetsTheSameBytes) {
     const auto shown = run({.output = OutputTo::terminal});
     if (!shown) {
-        return skipUnlessFailed();
+        skipUnlessFailed();
+        return;
     }
     EXPECT_EQ(expectedTranscript(), shown->output)
         << "Nothing of the program's depends on where its output goes: no colour, no other line.";
@@ -368,7 +375,8 @@ using LostOutput = ProgramRun;
 TEST_F(LostOutput, NoStandardOutputIsReported) {
     const auto lost = run({.output = OutputTo::none});
     if (!lost) {
-        return skipUnlessFailed();
+        skipUnlessFailed();
+        return;
     }
     expectReportedLoss(*lost, "With no standard output, the whole transcript was lost");
 }
@@ -379,7 +387,8 @@ TEST_F(LostOutput, AFullDeviceIsReported) {
     }
     const auto full = run({.output = OutputTo::file, .outputFile = "/dev/full"});
     if (!full) {
-        return skipUnlessFailed();
+        skipUnlessFailed();
+        return;
     }
     expectReportedLoss(*full, "On /dev/full, every write failed");
 }
@@ -399,7 +408,8 @@ TEST_P(LostLines, AreReported) {
     const auto limited = run(
         {.output = OutputTo::file, .outputFile = fileOfThisTest(".out"), .fileSizeLimit = bytes});
     if (!limited) {
-        return skipUnlessFailed();
+        skipUnlessFailed();
+        return;
     }
     expectReportedLoss(*limited, "Its output went to a file with room for " +
                                      std::to_string(bytes) + " bytes only: " + room.lost);
@@ -418,7 +428,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LostOutput, AReaderGoneEndsItBySigpipeOrIsReported) {
     const auto lost = run({.output = OutputTo::readerGone}, pipeSignal());
     if (!lost) {
-        return skipUnlessFailed();
+        skipUnlessFailed();
+        return;
     }
     const std::optional<int> sigpipe = pipeSignal();
     if (!sigpipe) {
@@ -439,7 +450,8 @@ TEST_F(LostOutput, AReaderGoneWithSigpipeIgnoredIsReported) {
     // A SIGPIPE that ends it is this test's own failure, told below.
     const auto lost = run({.output = OutputTo::readerGone, .sigpipeIgnored = true}, pipeSignal());
     if (!lost) {
-        return skipUnlessFailed();
+        skipUnlessFailed();
+        return;
     }
     EXPECT_NE(lost->ending, ChildRun::Ending::signalled)
         << "Started with SIGPIPE ignored, rectangle-demo was ended by a signal: it set SIGPIPE "

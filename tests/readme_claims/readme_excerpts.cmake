@@ -21,13 +21,19 @@ file(READ "${README}" readme)
 set(number 0)
 set(problems "")
 
-# The Debian packages that a newcomer installs, which .ci/newcomer-packages lists for CI too.
-file(STRINGS "${top}/.ci/newcomer-packages" packages LIMIT_COUNT 1)
-string(FIND "${readme}" "`sudo apt install ${packages}`" found)
-if(found EQUAL -1)
-    string(APPEND problems "README.md names other packages to install than .ci/newcomer-packages "
-        "does: make it say `sudo apt install ${packages}`\n")
-endif()
+# The packages that a newcomer installs, which .ci/newcomer-packages (Debian's) and
+# .ci/newcomer-homebrew list for CI too.
+foreach(list IN ITEMS "newcomer-packages:sudo apt install" "newcomer-homebrew:brew install")
+    string(REPLACE ":" ";" list "${list}")
+    list(GET list 0 file)
+    list(GET list 1 command)
+    file(STRINGS "${top}/.ci/${file}" packages LIMIT_COUNT 1)
+    string(FIND "${readme}" "`${command} ${packages}`" found)
+    if(found EQUAL -1)
+        string(APPEND problems "README.md names other packages to install than .ci/${file} "
+            "does: make it say `${command} ${packages}`\n")
+    endif()
+endforeach()
 # Each page that quotes files: the README (or its seeded copy) and PATTERN.md, unless a copy is
 # checked alone.
 set(pages "${README}")
