@@ -13,13 +13,10 @@ if(RECTANGLE_DEMO_CLANG_TIDY)
     find_program(CLANG_TIDY NAMES ${tidyNames} REQUIRED)
     set(rectangleDemoClangTidy "${CLANG_TIDY}" --warnings-as-errors=*
         --extra-arg=-Wno-unknown-warning-option)
-    # Before 16, cppcoreguidelines-virtual-class-destructor flags a final class whose base has a
-    # protected, non-virtual destructor, which the Core Guidelines allow (C.35): the adapter, and a
-    # learner's answer written like it. Those versions run without it.
-    execute_process(COMMAND "${CLANG_TIDY}" --version OUTPUT_VARIABLE tidyVersion
-        COMMAND_ERROR_IS_FATAL ANY)
-    if(tidyVersion MATCHES "version ([0-9]+)" AND CMAKE_MATCH_1 LESS 16)
-        list(APPEND rectangleDemoClangTidy --checks=-cppcoreguidelines-virtual-class-destructor)
+    # GCC's -ftrivial-auto-var-init=zero, which Clang before 16 refuses; it changes only the code
+    # made, which clang-tidy does not make.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        list(APPEND rectangleDemoClangTidy --extra-arg=-ftrivial-auto-var-init=uninitialized)
     endif()
     if(CMAKE_CROSSCOMPILING AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -dumpmachine

@@ -28,8 +28,9 @@ set(crashHint "a recursion without end overflows the stack (draw calling itself,
 # rectangle_demo_add_check(NAME COMMAND... [WORKING_DIRECTORY DIR] [PROPERTIES NAME VALUE...]):
 # add_test, then set_tests_properties with CTest's own names, after those that every test
 # shares: TIMEOUT, ctestTimeout, the sanitizers' options, and SKIP_REGULAR_EXPRESSION, GoogleTest's
-# own marker of a skipped test, which a script prints as message(STATUS "[  SKIPPED ] WHY"). A script that finds its rule
-# broken ends with message(FATAL_ERROR), and CTest judges it by its exit status.
+# own marker of a skipped test, which a script prints as message(STATUS "[  SKIPPED ] WHY"). A
+# script that finds its rule broken ends with message(FATAL_ERROR), and CTest judges it by its exit
+# status.
 function(rectangle_demo_add_check name)
     cmake_parse_arguments(PARSE_ARGV 1 check "" "WORKING_DIRECTORY" "COMMAND;PROPERTIES")
     if(check_UNPARSED_ARGUMENTS OR NOT check_COMMAND)
@@ -41,5 +42,16 @@ function(rectangle_demo_add_check name)
     endif()
     add_test(NAME ${name} COMMAND ${check_COMMAND} ${workingDirectory})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ctestTimeout}
-        ENVIRONMENT_MODIFICATION "${sanitizerOptions}" SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" ${check_PROPERTIES})
+        ENVIRONMENT_MODIFICATION "${sanitizerOptions}" SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
+        ${check_PROPERTIES})
+endfunction()
+
+# rectangle_demo_skipped_check(NAME WHY... [PROPERTIES NAME VALUE...]): a test, NAME, that CTest
+# shows Skipped with the reason WHY, in place of a check that a condition of this build turns off:
+# never absent in silence.
+function(rectangle_demo_skipped_check name)
+    cmake_parse_arguments(PARSE_ARGV 1 skipped "" "" "PROPERTIES")
+    rectangle_demo_add_check(${name}
+        COMMAND "${CMAKE_COMMAND}" -E echo "[  SKIPPED ]" ${skipped_UNPARSED_ARGUMENTS}
+        PROPERTIES ${skipped_PROPERTIES})
 endfunction()

@@ -13,8 +13,9 @@ namespace {
 TEST(Runaway, IsStoppedByCTestsLimit) {
     const CoutRecorder recorded;
     std::cout << "a line, not flushed";
+    constexpr std::chrono::milliseconds aWhile{10};
     for (;;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        std::this_thread::sleep_for(aWhile);
     }
 }
 
