@@ -1,6 +1,7 @@
 # What every target built from the project's own code gets, by rectangle_demo_own_code(), and
-# third-party code never does: its warnings, the pattern's errors, hardening, sanitizers and
-# clang-tidy, each made by a module of its own, which this includes. What other files need of it:
+# third-party code never does: its warnings, the pattern's errors, hardening and clang-tidy, each
+# made by a module of its own, which this includes; and, by rectangle_demo_instrumented(), the
+# sanitizers for the code that the tests judge. What other files need of it:
 # - RECTANGLE_DEMO_SANITIZED (an internal cache variable): whether a sanitizer is built in, asked
 #   for in RECTANGLE_DEMO_SANITIZERS or in the user's own flags, of any configuration;
 # - the global property RECTANGLE_DEMO_SUMMARY, to which this module adds what it chose, for the
@@ -65,14 +66,21 @@ function(rectangle_demo_own_code target)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "MSVC")
         target_link_options(${target} PRIVATE /guard:cf)
     endif()
-    # With the debug information a sanitizer's report names the line of each frame.
+    if(RECTANGLE_DEMO_CLANG_TIDY)
+        set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "${rectangleDemoClangTidy}")
+    endif()
+endfunction()
+
+# rectangle_demo_instrumented(TARGET): TARGET's code is built with RECTANGLE_DEMO_SANITIZERS, and
+# whatever links it links their runtime. That is the code that the tests judge (the library, the
+# program, an exercise's answer, a sanitizer's seed), not the tests' own: instrumented too, they
+# cost the test command three times its build, and a sanitizer sees what the code under test does
+# wherever it is called from. With the debug information a report names the line of each frame.
+function(rectangle_demo_instrumented target)
     if(RECTANGLE_DEMO_SANITIZERS)
         target_compile_options(${target} PRIVATE
             -fsanitize=${RECTANGLE_DEMO_SANITIZERS} -fno-sanitize-recover=all
             -fno-omit-frame-pointer -g)
-        target_link_options(${target} PRIVATE -fsanitize=${RECTANGLE_DEMO_SANITIZERS})
-    endif()
-    if(RECTANGLE_DEMO_CLANG_TIDY)
-        set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "${rectangleDemoClangTidy}")
+        target_link_options(${target} PUBLIC -fsanitize=${RECTANGLE_DEMO_SANITIZERS})
     endif()
 endfunction()
