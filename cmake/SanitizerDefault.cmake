@@ -16,7 +16,6 @@ if(BUILD_TESTING AND NOT DEFINED CACHE{RECTANGLE_DEMO_SANITIZERS} AND NOT RECTAN
     set(CMAKE_REQUIRED_FLAGS "-fsanitize=address,undefined")
     set(CMAKE_REQUIRED_LINK_OPTIONS "-fsanitize=address,undefined")
     check_cxx_source_runs([[
-        #include <iostream>
         #if defined(__has_feature)
         #if __has_feature(address_sanitizer)
         #define ADDRESS_SANITIZER_BUILT_IN
@@ -25,7 +24,7 @@ if(BUILD_TESTING AND NOT DEFINED CACHE{RECTANGLE_DEMO_SANITIZERS} AND NOT RECTAN
         #if !defined(__SANITIZE_ADDRESS__) && !defined(ADDRESS_SANITIZER_BUILT_IN)
         #error the compiler built no AddressSanitizer in
         #endif
-        int main() { std::cout << "runs" << std::endl; }]] RECTANGLE_DEMO_SANITIZERS_RUN)
+        int main() {}]] RECTANGLE_DEMO_SANITIZERS_RUN)
     cmake_pop_check_state()
     if(RECTANGLE_DEMO_SANITIZERS_RUN)
         set(rectangleDemoDefaultSanitizers address,undefined)
