@@ -8,21 +8,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <ostream>
 #include <sstream>
 #include <streambuf>
 
 namespace {
 
 // Records what each test writes to std::cerr and to std::clog, and fails a test that writes to
-// either: the shapes write their lines to std::cout, and nothing anywhere else.
+// either: the shapes write their lines to std::cout, and nothing anywhere else. Meanwhile std::cerr
+// is tied to nothing: a write to it would flush std::cout first, and the flushes of std::cout that
+// a test judges are the shapes' own.
 class StandardErrorGuard final : public testing::EmptyTestEventListener {
 public:
     void OnTestStart(const testing::TestInfo& /*test*/) override {
         cerr_ = std::cerr.rdbuf(&cerrWritten_);
         clog_ = std::clog.rdbuf(&clogWritten_);
+        cerrTie_ = std::cerr.tie(nullptr);
     }
 
     void OnTestEnd(const testing::TestInfo& /*test*/) override {
+        std::cerr.tie(cerrTie_);
         std::cerr.rdbuf(cerr_);
         std::clog.rdbuf(clog_);
         expectNothingIn(cerrWritten_, "std::cerr");
@@ -41,6 +46,7 @@ private:
     std::stringbuf clogWritten_;
     std::streambuf* cerr_ = nullptr;
     std::streambuf* clog_ = nullptr;
+    std::ostream* cerrTie_ = nullptr;
 };
 
 // Ends the program as the test after a failing one starts: the cases of a program are those of one
