@@ -84,7 +84,10 @@ static_assert(!CanStaticCast<RectangleAdapter, LegacyRectangle>,
               "LegacyRectangle is how the adapter works, not what it is: inherit it privately (not "
               "publicly), so that no static_cast outside reaches it");
 #if !defined(_MSC_VER) || defined(__clang__)
-static_assert(!CanDynamicCast<RectangleAdapter, LegacyRectangle>,
+// (Where it holds a LegacyRectangle instead, a dynamic_cast compiles, as a cross-cast between
+// unrelated classes; the check above says what is wrong then.)
+static_assert(!std::is_base_of_v<LegacyRectangle, RectangleAdapter> ||
+                  !CanDynamicCast<RectangleAdapter, LegacyRectangle>,
               "LegacyRectangle is how the adapter works, not what it is: inherit it privately (not "
               "publicly), so that no dynamic_cast outside reaches it");
 #endif
