@@ -73,6 +73,11 @@ std::string describe(const ChildRun& run) {
     return said.str();
 }
 
+// What most likely went wrong where the program runs on with its standard input open.
+constexpr std::string_view waitsForInput =
+    "its standard input is a pipe that stays open and empty: does it wait for a key or a line "
+    "(std::cin.get(), say)?";
+
 bool exitedWith(const ChildRun& run, int status) {
     return run.ending == ChildRun::Ending::exited && run.status == status;
 }
@@ -107,7 +112,8 @@ protected:
         }
         if (ran.ending == ChildRun::Ending::timedOut) {
             ADD_FAILURE() << "rectangle-demo did not finish within " << childLimit.count()
-                          << " s and was stopped: " << runawayHint;
+                          << " s and was stopped: "
+                          << (launch.input == InputFrom::openPipe ? waitsForInput : runawayHint);
             return std::nullopt;
         }
         if (ran.ending == ChildRun::Ending::signalled && ran.status != signalExpected) {
@@ -248,9 +254,6 @@ TEST_F(Input, StandardInputThatStaysOpenIsNeverWaitedFor) {
         skipUnlessFailed();
         return;
     }
-    EXPECT_NE(waiting->ending, ChildRun::Ending::timedOut)
-        << "Its standard input a pipe that stays open and empty, rectangle-demo did not end: does "
-           "it wait for a key or a line (std::cin.get(), say)?";
     expectSameRun(*plain, *waiting, "A standard input that stays open");
 }
 
