@@ -23,6 +23,14 @@ int main() {
     for (;;) {
         std::this_thread::sleep_for(std::chrono::seconds{1});
     }
+#elif defined(FAULT_DANGLING_POINTER)
+    // A read through a pointer to a local whose block has ended, which AddressSanitizer stops.
+    const int* volatile left = nullptr; // read at run time: no compiler sees the fault
+    {
+        const int gone = std::rand();
+        left = &gone;
+    }
+    std::printf("LegacyRectangle:  create.  (120,200) => (180,%d)\n", *left);
 #elif defined(FAULT_READS_ENVIRONMENT)
     // What it writes depends on a variable of the environment.
     if (std::getenv("COLUMNS") != nullptr) {
