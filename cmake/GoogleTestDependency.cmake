@@ -1,6 +1,5 @@
 # GoogleTest, for the tests: GTest::gtest.
 include(FetchContent)
-include(GoogleTest)
 
 # The installed GoogleTest where there is one; otherwise the sources in
 # FETCHCONTENT_SOURCE_DIR_GOOGLETEST, or the pinned release, downloaded; either is built with the
